@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/core/component.h"
+
+namespace zentrix {
+
+class CameraRig;
+class RedZone;
+
+// The rig's shake presets.
+enum class ShakeType { ExplosionShake, ExplosionBossShake };
+
+// The entries of CameraController::bouders.
+enum Wall { kTopWall, kBottomWall, kRightWall, kLeftWall, kWallCount };
+
+// Leads the view through the map's checkpoints: never back, and not on while an enemy holds it.
+class CameraController : public Component {
+public:
+    static inline Handle<CameraController> instance;
+
+    std::array<SceneObject*, kWallCount> bouders{};
+    // Where flying enemies go, moving with the view.
+    std::vector<SceneObject*> posMove, posBossMove;
+    CameraRig* cameraRig = nullptr;
+    RedZone* redZone = nullptr;
+    SceneObject* nextPointCheck = nullptr;  // the go-on arrow
+
+    int currentCamBoidaries = 0;   // the zone whose right edge limits the view
+    bool setBoudariesLeft = true;  // false while locked at a checkpoint
+    Rect viewPos;
+
+    void ReadFields(Fields& fields) override;
+    void OnCreate() override;
+    void OnFirstActivation() override;
+    void OnAfterFrame(float deltaTime) override;
+
+    // The drop-in has ended.
+    void Init();
+    void BeginRedZone();
+    void OnUpdate(float deltaTime);
+    // True while another zone follows the current one.
+    bool CheckPoint() const;
+    void Shake(ShakeType type);
+
+    // Half the view.
+    Vec2 Size() const { return cameraSize_; }
+    float WallX(Wall wall) const;
+    float LeftBoundary() const;
+
+private:
+    void LockAtCheckpoint();
+    void NextPoint();
+    void CacheSizeAndViewPos();
+
+    std::vector<SceneObject*> effectstage_;
+    Vec2 cameraSize_;
+    float speed_ = 0;
+    float velocity_ = 0;
+    float lockCamPos_ = 0;
+};
+
+}  // namespace zentrix
