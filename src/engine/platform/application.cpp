@@ -1,0 +1,99 @@
+#include "engine/platform/application.h"
+
+#include <csignal>
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/templates.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/platform/frame_pacer.h"
+#include "engine/platform/input.h"
+#include "engine/platform/scene_manager.h"
+#include "engine/platform/window.h"
+#include "engine/storage/store.h"
+
+namespace zentrix {
+namespace {
+
+volatile std::sig_atomic_t toldToEnd = 0;
+
+std::unique_ptr<Window> OpenWindow(Display display) {
+    if (display == Display::None) return nullptr;
+    return std::make_unique<Window>(std::string(Application::kName), display == Display::Offscreen,
+                                    display == Display::Fullscreen);
+}
+
+}  // namespace
+
+// They end in the reverse order, so the world's objects can use every other system to the last.
+struct Application::Systems {
+    explicit Systems(const AppOptions& options) : store(options.dataDir), window(OpenWindow(options.display)) {}
+
+    Store store;
+
+    std::unique_ptr<Window> window;
+
+    Input input;
+
+    Templates templates;
+
+    SceneManager scenes;
+
+    World world;
+};
+
+Application::Application(const AppOptions& options) : systems_(std::make_unique<Systems>(options)) {
+    Log::Open(options.dataDir + "/zentrix.log");
+    Time::Reset();
+    Random::Seed(options.seed);
+}
+
+Application::~Application() {
+    systems_->world.RunQuit();
+    systems_->store.Flush();
+    Guarded([this] { systems_->scenes.unloading.Raise(); });
+    systems_.reset();
+    Log::Close();
+}
+
+void Application::Step() {
+    Systems& s = *systems_;
+    Time::BeginFrame();
+    Clock::AdvanceFrame();
+    const float deltaTime = Time::Delta();
+
+    s.scenes.ApplyPendingLoad();
+    s.input.BeginFrame();
+
+    s.world.RunFirstActivations();
+    if (deltaTime > 0) {
+        s.world.RunStep(&Component::OnFixedStep, deltaTime);
+    }
+    s.world.RunStep(&Component::OnFrame, deltaTime);
+    s.world.RunTasks();
+    s.world.RunStep(&Component::OnAnimate, deltaTime);
+    s.world.RunStep(&Component::OnAfterFrame, deltaTime);
+    s.world.RunFirstActivations();
+
+    s.world.EndFrame();
+}
+
+void Application::Draw() {}
+
+void Application::Run() {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { toldToEnd = 1; });
+
+    Systems& s = *systems_;
+    const std::function<Vec2(Vec2)> toInterface = [](Vec2 point) { return point; };
+    FramePacer pacer;
+    while (!toldToEnd) {
+        const int frames = pacer.WaitForFrames();
+        if (!s.window->PumpEvents(s.input, toInterface)) return;
+        for (int i = 0; i < frames; ++i) Step();
+        Draw();
+    }
+}
+
+}  // namespace zentrix

@@ -1,0 +1,111 @@
+#include "engine/platform/window.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "engine/platform/input.h"
+
+namespace zentrix {
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr int kMousePointer = 0;
+
+Vec2 At(int x, int y) {
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+// Without a display the library falls back on drivers that show nothing.
+bool HasDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, bool offscreen, bool fullscreen) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+
+    std::string failure = "no display to open a window on";
+    if (offscreen || HasDisplay()) {
+        Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window_ =
+            SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, flags);
+        failure = std::string("cannot open a window: ") + SDL_GetError();
+    }
+    if (!window_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error(failure);
+    }
+    SDL_SetWindowMinimumSize(window_, kWidth / 4, kHeight / 4);
+    // Nothing is typed in this game, and an input method would swallow the letter keys.
+    SDL_StopTextInput();
+}
+
+Window::~Window() {
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vec2 Window::Size() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    return At(width, height);
+}
+
+bool Window::PumpEvents(Input& input, const std::function<Vec2(Vec2)>& toInterface) {
+    using enum PointerEvent::Kind;
+    const auto finger = [&](PointerEvent::Kind kind, const SDL_TouchFingerEvent& touch) {
+        const int id = kMousePointer + 1 + static_cast<int>(touch.fingerId & 0xffffff);
+        input.PushPointer({kind, id, toInterface(Vec2{touch.x, touch.y} * Size())});
+    };
+
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        switch (event.type) {
+            case SDL_QUIT: return false;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: OnKey(event, input); break;
+            case SDL_FINGERDOWN: finger(Down, event.tfinger); break;
+            case SDL_FINGERMOTION: finger(Move, event.tfinger); break;
+            case SDL_FINGERUP: finger(Up, event.tfinger); break;
+            case SDL_MOUSEMOTION:
+                input.PushPointer({Move, kMousePointer, toInterface(At(event.motion.x, event.motion.y))});
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button != SDL_BUTTON_LEFT) break;
+                input.PushPointer({event.type == SDL_MOUSEBUTTONDOWN ? Down : Up, kMousePointer,
+                                   toInterface(At(event.button.x, event.button.y))});
+                break;
+            case SDL_MOUSEWHEEL:
+                input.PushPointer({Wheel, kMousePointer, toInterface(At(event.wheel.mouseX, event.wheel.mouseY)),
+                                   event.wheel.preciseY});
+                break;
+            default: break;
+        }
+    }
+    return true;
+}
+
+void Window::OnKey(const SDL_Event& event, Input& input) {
+    if (event.key.repeat) return;
+    const bool down = event.type == SDL_KEYDOWN;
+    if (down && event.key.keysym.sym == SDLK_F11) {
+        const bool isFullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+        SDL_SetWindowFullscreen(window_, isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    // By its label where the layout has Latin letters, else by its place.
+    std::optional<Key> key = KeyNamed(SDL_GetKeyName(event.key.keysym.sym));
+    if (!key) key = KeyNamed(SDL_GetScancodeName(event.key.keysym.scancode));
+    if (key) input.PushKey(*key, down);
+}
+
+}  // namespace zentrix

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/math.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace zentrix {
+
+class Input;
+
+// The game's resizable window, and the source of the player's input.
+class Window {
+public:
+    // An offscreen one needs no display and draws the same picture. Throws if it cannot be opened.
+    Window(const std::string& title, bool offscreen, bool fullscreen);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    SDL_Window* Native() const { return window_; }
+
+    // Passes the waiting events on, their positions mapped by `toInterface`. False once the player has closed it.
+    bool PumpEvents(Input& input, const std::function<Vec2(Vec2)>& toInterface);
+
+private:
+    void OnKey(const SDL_Event& event, Input& input);
+    Vec2 Size() const;
+
+    SDL_Window* window_ = nullptr;
+};
+
+}  // namespace zentrix

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/platform/application.h"
+
+namespace zentrix {
+
+// The whole game: the engine with the game's components, scenes and lasting objects, about to enter the loading scene.
+// Ending it quits, saves and leaves nothing behind, so that another can start in the same process.
+class Game {
+public:
+    explicit Game(const AppOptions& options);
+
+    Application& App() { return app_; }
+
+private:
+    // Declared first, to end after the application.
+    struct StaticsReset {
+        ~StaticsReset();
+    } staticsReset_;
+
+    Application app_;
+};
+
+}  // namespace zentrix
