@@ -8,6 +8,7 @@
 #include "engine/core/templates.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/input.h"
 #include "engine/platform/scene_manager.h"
@@ -38,6 +39,8 @@ struct Application::Systems {
     Input input;
 
     Templates templates;
+
+    Physics physics;
 
     SceneManager scenes;
 
@@ -70,6 +73,7 @@ void Application::Step() {
     s.world.RunFirstActivations();
     if (deltaTime > 0) {
         s.world.RunStep(&Component::OnFixedStep, deltaTime);
+        s.physics.Step(deltaTime);
     }
     s.world.RunStep(&Component::OnFrame, deltaTime);
     s.world.RunTasks();
