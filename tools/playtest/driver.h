@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/platform/input.h"
+#include "engine/storage/temp_dir.h"
+#include "scenes/game.h"
+
+namespace zentrix {
+
+// The game did not offer what the player looked for.
+struct PlayError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct DriverOptions {
+    std::uint64_t seed = 1;
+    std::string dataDir;  // Empty for a fresh temporary one.
+    bool draw = false;    // Screenshots need it.
+};
+
+// Runs the real game without a window and faster than real time, and acts on it only as a player can.
+class Driver : public Tracked {
+public:
+    // The game starts with the first frame that is asked for, so that the clock and the store can be prepared.
+    explicit Driver(DriverOptions options = {});
+    ~Driver() override;
+
+    Application& App();
+    const std::string& DataDir() const { return options_.dataDir; }
+    // Quits as the window's close button does. The next frame starts the game again, over the same store.
+    void Quit();
+    // Quits, starts again and waits for the menu.
+    void Restart();
+
+    void Step(int frames = 1);
+    void Wait(float seconds);
+    // Runs frames until the condition holds; false if the time runs out first.
+    bool WaitUntil(const std::function<bool()>& condition, float maxSeconds);
+    // "menu" or "play". Throws PlayError if it does not come.
+    void UntilScene(std::string_view name);
+
+    // Presses a key and lets it go again, after one frame at least.
+    void Press(Key key, float seconds = 0);
+    // Both take effect with the next frame. Points are interface units from the top left corner.
+    void SetKey(Key key, bool down);
+    void Pointer(PointerEvent::Kind kind, Vec2 point, int finger = 0);
+    void TapAt(Vec2 point);
+    void Drag(Vec2 from, Vec2 to, float seconds = 0.3f);
+
+    // Writes the picture as a PNG.
+    void Shot(const std::string& file);
+
+    const std::vector<std::string>& Faults() const { return faults_; }
+
+private:
+    DriverOptions options_;
+    std::optional<TempDir> tempDir_;
+    std::vector<std::string> faults_;
+    std::uint64_t starts_ = 0;
+    std::unique_ptr<Game> game_;
+};
+
+}  // namespace zentrix

@@ -1,0 +1,99 @@
+#include "playtest/script.h"
+
+#include <fmt/core.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/clock.h"
+#include "engine/storage/store.h"
+#include "playtest/report.h"
+
+namespace zentrix {
+namespace {
+
+using Line = void (*)(Driver& driver, const std::string& argument);
+
+void SetClock(Driver&, const std::string& text) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d", &year, &month, &day, &hour, &minute, &second) != 6) {
+        throw PlayError("expected a time such as 2027-03-05T17:59:00");
+    }
+    Clock::Set(DateTime::Of(year, month, day, hour, minute, second));
+}
+
+void PressKey(Driver& driver, const std::string& argument) {
+    std::string name;
+    float seconds = 0;
+    std::istringstream(argument) >> name >> seconds;
+    const std::optional<Key> key = KeyNamed(name);
+    if (!key) throw PlayError(fmt::format("no key \"{}\"", name));
+    driver.Press(*key, seconds);
+}
+
+void PrintStored(Driver& driver, const std::string& key) {
+    driver.App();
+    const Store& store = Store::Get();
+    Json value;
+    if (store.HasInt(key)) value = store.GetInt(key);
+    if (store.HasString(key)) value = store.GetString(key);
+    PrintLine({{"key", key}, {"value", value}});
+}
+
+const std::map<std::string, Line> kLines = {
+    {"clock", SetClock},
+    {"wait", [](Driver& driver, const std::string& seconds) { driver.Wait(std::stof(seconds)); }},
+    {"until", [](Driver& driver, const std::string& scene) { driver.UntilScene(scene); }},
+    {"key", PressKey},
+    {"store", PrintStored},
+    {"shot", [](Driver& driver, const std::string& file) { driver.Shot(file); }},
+    {"restart",
+     [](Driver& driver, const std::string&) {
+         driver.Quit();
+         driver.App();
+     }},
+};
+
+std::vector<std::string> ReadLines(std::istream& in) {
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in >> std::ws, line);) {
+        if (!line.starts_with('#')) lines.push_back(line);
+    }
+    return lines;
+}
+
+void RunLine(Driver& driver, const std::string& text) {
+    std::istringstream words(text);
+    std::string name;
+    std::string argument;
+    std::getline(words >> name >> std::ws, argument);
+    const auto line = kLines.find(name);
+    if (line == kLines.end()) throw PlayError("unknown line");
+    line->second(driver, argument);
+}
+
+}  // namespace
+
+int RunScript(DriverOptions options, const std::string& file) {
+    std::ifstream stream(file);
+    if (file != "-" && !stream) throw PlayError(fmt::format("cannot read {}", file));
+    const std::vector<std::string> lines = ReadLines(file == "-" ? std::cin : stream);
+
+    options.draw = std::ranges::any_of(lines, [](const std::string& line) { return line.starts_with("shot"); });
+    Driver driver(options);
+    for (const std::string& line : lines) {
+        try {
+            RunLine(driver, line);
+        } catch (const std::exception& error) {
+            PrintLine({{"failed", line}, {"why", error.what()}});
+            return Finish(driver, Json::object(), false);
+        }
+    }
+    return Finish(driver, Json::object());
+}
+
+}  // namespace zentrix
