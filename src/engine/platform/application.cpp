@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -30,7 +31,8 @@ std::unique_ptr<Window> OpenWindow(Display display) {
 
 // They end in the reverse order, so the world's objects can use every other system to the last.
 struct Application::Systems {
-    explicit Systems(const AppOptions& options) : store(options.dataDir), window(OpenWindow(options.display)) {}
+    explicit Systems(const AppOptions& options)
+        : store(options.dataDir), window(OpenWindow(options.display)), audio(options.sound) {}
 
     Store store;
 
@@ -41,6 +43,8 @@ struct Application::Systems {
     Templates templates;
 
     Physics physics;
+
+    Audio audio;
 
     SceneManager scenes;
 
