@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/graphics/renderer.h"
 #include "engine/platform/scene_manager.h"
 
 namespace zentrix {
@@ -99,6 +100,7 @@ void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
 void Driver::Shot(const std::string& file) {
     if (!options_.draw) throw PlayError(fmt::format("{}: this run does not draw", file));
     App().Draw();
+    Renderer::Get().SaveScreenshot(file);
 }
 
 }  // namespace zentrix

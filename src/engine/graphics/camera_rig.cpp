@@ -2,11 +2,12 @@
 
 #include "engine/core/fields.h"
 #include "engine/core/world.h"
+#include "engine/graphics/camera.h"
 
 namespace zentrix {
 namespace {
 
-constexpr float kHalfWidth = 5 * 16.0f / 9;
+constexpr float kHalfWidth = Camera::kStandardSize * Camera::kAspect;
 constexpr float kBoundarySpeed = 30;
 
 }  // namespace

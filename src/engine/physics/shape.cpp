@@ -14,14 +14,7 @@ Vec2 CornerAfter(std::span<const Vec2> points, size_t index) {
 
 bool Contains(const Shape& shape, Vec2 point) {
     if (shape.points.size() == 1) return Distance(shape.points[0], point) <= shape.radius;
-    bool inside = false;
-    for (size_t i = 0; i < shape.points.size(); ++i) {
-        const Vec2 a = shape.points[i];
-        const Vec2 b = CornerAfter(shape.points, i);
-        if ((a.y > point.y) == (b.y > point.y)) continue;
-        if (point.x < a.x + (point.y - a.y) / (b.y - a.y) * (b.x - a.x)) inside = !inside;
-    }
-    return inside;
+    return Encloses(shape.points, point);
 }
 
 // The convex hull of a box, a circle or an edge, together with the place it came from.
@@ -80,14 +73,6 @@ Rect BoundsOf(const Shape& shape) {
     Rect bounds{shape.points[0], shape.points[0]};
     for (const Vec2 point : shape.points) bounds = bounds.Including(point);
     return bounds.Grown(shape.radius);
-}
-
-float SignedArea(std::span<const Vec2> points) {
-    float twice = 0;
-    for (size_t i = 1; i + 1 < points.size(); ++i) {
-        twice += Cross(points[i] - points[0], points[i + 1] - points[0]);
-    }
-    return twice / 2;
 }
 
 bool Touch(const Shape& a, const Shape& b, Vec2 motion) {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <span>
 
-#include "engine/core/math.h"
+#include "engine/core/polygon.h"
 
 namespace zentrix {
 
@@ -16,8 +16,6 @@ struct Shape {
 };
 
 Rect BoundsOf(const Shape& shape);
-// Positive when the corners run counter-clockwise.
-float SignedArea(std::span<const Vec2> points);
 // Whether the shapes met at any moment while `a` travelled by `motion`, relative to `b`, to where it is now.
 bool Touch(const Shape& a, const Shape& b, Vec2 motion = {});
 // The fraction of the segment at which it enters the shape; 0 when it starts inside.

@@ -9,7 +9,11 @@
 #include "engine/core/templates.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/graphics/drawable.h"
+#include "engine/graphics/renderer.h"
+#include "engine/graphics/sprite_library.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/engine_components.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/input.h"
 #include "engine/platform/scene_manager.h"
@@ -30,13 +34,16 @@ std::unique_ptr<Window> OpenWindow(Display display) {
 }  // namespace
 
 // They end in the reverse order, so the world's objects can use every other system to the last.
-struct Application::Systems {
+struct Application::Systems : Tracked {
     explicit Systems(const AppOptions& options)
         : store(options.dataDir), window(OpenWindow(options.display)), audio(options.sound) {}
 
     Store store;
 
     std::unique_ptr<Window> window;
+    std::unique_ptr<Renderer> renderer = window ? std::make_unique<Renderer>(window->Native()) : nullptr;
+    SpriteLibrary sprites;
+    Stage stage;
 
     Input input;
 
@@ -55,6 +62,8 @@ Application::Application(const AppOptions& options) : systems_(std::make_unique<
     Log::Open(options.dataDir + "/zentrix.log");
     Time::Reset();
     Random::Seed(options.seed);
+    systems_->scenes.unloading.Connect(*systems_, [] { Sprites().ReleasePages(); });
+    RegisterEngineComponents();
 }
 
 Application::~Application() {
@@ -84,23 +93,31 @@ void Application::Step() {
     s.world.RunStep(&Component::OnAnimate, deltaTime);
     s.world.RunStep(&Component::OnAfterFrame, deltaTime);
     s.world.RunFirstActivations();
+    s.stage.RunViewTests();
 
     s.world.EndFrame();
 }
 
-void Application::Draw() {}
+void Application::Draw() {
+    Systems& s = *systems_;
+    if (!s.renderer) return;
+    s.renderer->BeginFrame();
+    s.stage.Draw(*s.renderer);
+    s.renderer->EndFrame();
+}
 
 void Application::Run() {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { toldToEnd = 1; });
 
     Systems& s = *systems_;
-    const std::function<Vec2(Vec2)> toInterface = [](Vec2 point) { return point; };
+    const std::function<Vec2(Vec2)> toInterface = [&s](Vec2 point) { return s.renderer->WindowToInterface(point); };
     FramePacer pacer;
     while (!toldToEnd) {
         const int frames = pacer.WaitForFrames();
         if (!s.window->PumpEvents(s.input, toInterface)) return;
         for (int i = 0; i < frames; ++i) Step();
         Draw();
+        s.renderer->Present();
     }
 }
 

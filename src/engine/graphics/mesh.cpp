@@ -1,0 +1,105 @@
+#include "engine/graphics/mesh.h"
+
+#include "engine/core/polygon.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/time.h"
+#include "engine/graphics/camera.h"
+
+namespace zentrix {
+namespace {
+
+// The wind is one wave that runs through the world.
+constexpr float kWindRate = 1.6f;
+constexpr float kWindWaveNumber = 0.9f;
+
+}  // namespace
+
+void Mesh::AddFace(Texture* texture, std::span<const Vertex> corners, std::span<const Vec2> sways) {
+    Face face{texture, kNowhere, corners_.size(), corners.size()};
+    float reach = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        corners_.push_back(corners[i]);
+        sways_.push_back(sways.empty() ? Vec2{} : sways[i]);
+        face.bounds = face.bounds.Including(corners[i].position);
+        reach = std::max(reach, sways_.back().Length());
+    }
+    face.bounds = face.bounds.Grown(reach);
+    bounds_ = bounds_.Including(face.bounds.min).Including(face.bounds.max);
+    faces_.push_back(face);
+}
+
+void Mesh::AddSprite(const Sprite& sprite, const Affine& place, Color tint, float sway) {
+    const auto corner = [&](Vec2 fraction) {
+        return Vertex{(place * kArtToWorld).Apply(sprite.box.min + sprite.Size() * fraction), sprite.UvAt(fraction),
+                      tint};
+    };
+    const bool standing = -sprite.box.min.y > sprite.box.max.y;
+    const Vec2 top{standing ? sway : 0, 0}, bottom{standing ? 0 : sway, 0};
+    AddFace(sprite.texture, std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})},
+            std::array{top, top, bottom, bottom});
+}
+
+void Mesh::AddPolygon(const Sprite& tile, std::span<const Vec2> outline, Color tint) {
+    const Vec2 size = tile.Size() / kArtPerWorldUnit;
+    for (const std::array<Vec2, 3>& triangle : Triangulate(outline)) {
+        const Rect bounds = kNowhere.Including(triangle[0]).Including(triangle[1]).Including(triangle[2]);
+        for (float row = std::floor(bounds.min.y / size.y); row * size.y < bounds.max.y; ++row) {
+            for (float column = std::floor(bounds.min.x / size.x); column * size.x < bounds.max.x; ++column) {
+                const Rect cell{Vec2{column, row} * size, Vec2{column + 1, row + 1} * size};
+                std::vector<Vertex> corners;
+                for (const Vec2 point : ClipToBox(triangle, cell)) {
+                    corners.push_back(
+                        {point, tile.UvAt({(point.x - cell.min.x) / size.x, (cell.max.y - point.y) / size.y}), tint});
+                }
+                if (corners.size() >= 3) AddFace(tile.texture, corners);
+            }
+        }
+    }
+}
+
+void Mesh::AddStrip(const Sprite& tile, const Strip& strip) {
+    const Rect box = tile.WorldBox();
+    const float length = Distance(strip.from, strip.to);
+    const float start = strip.offset / box.Width(), end = start + length / box.Width();
+    for (float index = std::floor(start); index < end && length > 0; ++index) {
+        const auto corner = [&](float at, bool top) {
+            const float t = (at - start) / (end - start);
+            return Vertex{Lerp(strip.from, strip.to, t) + strip.up * (top ? box.max.y : box.min.y),
+                          tile.UvAt({at - index, top ? 0.0f : 1.0f}), Lerp(strip.fromTint, strip.toTint, t)};
+        };
+        const float left = std::max(index, start), right = std::min(index + 1, end);
+        AddFace(tile.texture,
+                std::array{corner(left, true), corner(right, true), corner(right, false), corner(left, false)},
+                std::array{strip.sway, strip.sway, Vec2{}, Vec2{}});
+    }
+}
+
+void Mesh::AddGradient(const Rect& area, Color bottom, Color top) {
+    AddFace(nullptr, std::array{Vertex{area.min, {}, bottom}, Vertex{{area.max.x, area.min.y}, {}, bottom},
+                                Vertex{area.max, {}, top}, Vertex{{area.min.x, area.max.y}, {}, top}});
+}
+
+Rect Mesh::WorldBounds() const {
+    return faces_.empty() ? kNowhere : Object().LocalToWorld().Bounds(bounds_);
+}
+
+void Mesh::Draw(Renderer& renderer) {
+    const Affine place = Object().LocalToWorld();
+    const Rect view = place.Inverse().Bounds(Camera::main->ViewRect());
+    const auto corner = [&](std::size_t index) {
+        Vertex vertex = corners_[index];
+        if (sways_[index] != Vec2{})
+            vertex.position += sways_[index] * std::sin(Time::Now() * kWindRate + vertex.position.x * kWindWaveNumber);
+        vertex.position = place.Apply(vertex.position);
+        return vertex;
+    };
+    for (const Face& face : faces_) {
+        if (!face.bounds.Overlaps(view)) continue;
+        for (std::size_t i = face.first + 2; i < face.first + face.count; ++i) {
+            renderer.DrawTriangles(face.texture, std::array{corner(face.first), corner(i - 1), corner(i)},
+                                   {.blend = blend});
+        }
+    }
+}
+
+}  // namespace zentrix

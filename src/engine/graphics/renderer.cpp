@@ -1,0 +1,244 @@
+#include "engine/graphics/renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <stdexcept>
+
+#include "engine/core/log.h"
+
+namespace zentrix {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+SDL_Rect ToPixels(const Rect& rect) {
+    const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
+    const int left = round(rect.min.x), top = round(rect.min.y);
+    return {left, top, std::max(0, round(rect.max.x) - left), std::max(0, round(rect.max.y) - top)};
+}
+
+std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
+}
+
+SDL_BlendMode ToSdl(Blend blend) {
+    constexpr std::array kModes{SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD, SDL_BLENDMODE_NONE};
+    return kModes[static_cast<std::size_t>(blend)];
+}
+
+// Where a nine-sliced sprite is cut along one axis.
+std::array<float, 4> Cuts(float from, float to, float firstBorder, float lastBorder) {
+    return {from, from + firstBorder, to - lastBorder, to};
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    target_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!target_) throw std::runtime_error(fmt::format("cannot draw in the window: {}", SDL_GetError()));
+    FitView();
+}
+
+Renderer::~Renderer() {
+    while (!resident_.empty()) Evict(*resident_.back());
+    SDL_DestroyRenderer(target_);
+}
+
+void Renderer::FitView() {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(target_, &width, &height);
+    const Vec2 output{static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
+    pixelScale_ = std::min(output.x / kInterfaceSize.x, output.y / kInterfaceSize.y);
+    viewport_ = Rect::Around(output / 2, kInterfaceSize * pixelScale_);
+}
+
+void Renderer::BeginFrame() {
+    FitView();
+    view_ = {};
+    drawCalls_ = 0;
+    SetClip(std::nullopt);
+    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+    SDL_RenderClear(target_);
+    const SDL_Rect viewport = ToPixels(viewport_);
+    SDL_RenderSetViewport(target_, &viewport);
+}
+
+void Renderer::EndFrame() {
+    Flush();
+}
+
+void Renderer::Present() {
+    SDL_RenderPresent(target_);
+}
+
+void Renderer::SaveScreenshot(const std::string& file) const {
+    const SDL_Rect size = ToPixels(viewport_);
+    const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 24, SDL_PIXELFORMAT_RGB24),
+                          SDL_FreeSurface);
+    if (!picture ||
+        SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0 ||
+        IMG_SavePNG(picture.get(), file.c_str()) != 0) {
+        throw std::runtime_error(fmt::format("cannot save {}: {}", file, SDL_GetError()));
+    }
+}
+
+void Renderer::SetClip(std::optional<Rect> clip) {
+    if (clip == clip_) return;
+    Flush();
+    clip_ = clip;
+    const SDL_Rect pixels = clip ? ToPixels({clip->min * pixelScale_, clip->max * pixelScale_}) : SDL_Rect{};
+    SDL_RenderSetClipRect(target_, clip ? &pixels : nullptr);
+}
+
+Vec2 Renderer::WindowToInterface(Vec2 point) const {
+    // On a dense display the window counts in larger units than pixels.
+    int windowWidth = 0, outputWidth = 0;
+    SDL_GetWindowSize(SDL_RenderGetWindow(target_), &windowWidth, nullptr);
+    SDL_GetRendererOutputSize(target_, &outputWidth, nullptr);
+    const float density = windowWidth > 0 ? static_cast<float>(outputWidth) / static_cast<float>(windowWidth) : 1;
+    return (point * density - viewport_.min) / pixelScale_;
+}
+
+void Renderer::DrawSprite(const Sprite& sprite, const Affine& place, const Paint& paint) {
+    DrawStretched(sprite, sprite.box, place, paint);
+}
+
+void Renderer::DrawStretched(const Sprite& sprite, const Rect& area, const Affine& place, const Paint& paint) {
+    DrawPart(sprite.texture, area, sprite.uv, place, paint);
+}
+
+void Renderer::DrawSliced(const Sprite& sprite, const Rect& area, const Affine& place, const Paint& paint) {
+    const auto [left, top, right, bottom] = sprite.slice;
+    const Vec2 fit{left + right > 0 ? Clamp01(area.Width() / (left + right)) : 1,
+                   top + bottom > 0 ? Clamp01(area.Height() / (top + bottom)) : 1};
+    const Vec2 texel{sprite.uv.Width() / sprite.box.Width(), sprite.uv.Height() / sprite.box.Height()};
+    const auto x = Cuts(area.min.x, area.max.x, left * fit.x, right * fit.x);
+    const auto y = Cuts(area.min.y, area.max.y, top * fit.y, bottom * fit.y);
+    const auto u = Cuts(sprite.uv.min.x, sprite.uv.max.x, left * texel.x, right * texel.x);
+    const auto v = Cuts(sprite.uv.min.y, sprite.uv.max.y, top * texel.y, bottom * texel.y);
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            if (x[column + 1] <= x[column] || y[row + 1] <= y[row]) continue;
+            DrawPart(sprite.texture, {{x[column], y[row]}, {x[column + 1], y[row + 1]}},
+                     {{u[column], v[row]}, {u[column + 1], v[row + 1]}}, place, paint);
+        }
+    }
+}
+
+void Renderer::DrawTiled(const Sprite& sprite, const Rect& area, const Affine& place, const Paint& paint) {
+    const Vec2 tile = sprite.Size();
+    for (Vec2 from = area.min; from.y < area.max.y; from.y += tile.y) {
+        for (from.x = area.min.x; from.x < area.max.x; from.x += tile.x) {
+            const Vec2 part{Clamp01((area.max.x - from.x) / tile.x), Clamp01((area.max.y - from.y) / tile.y)};
+            DrawPart(sprite.texture, {from, from + tile * part}, {sprite.uv.min, sprite.UvAt(part)}, place, paint);
+        }
+    }
+}
+
+void Renderer::FillRect(const Rect& area, Color color, const Affine& place) {
+    DrawPart(nullptr, area, {}, place, {.tint = color});
+}
+
+void Renderer::DrawPart(Texture* texture, const Rect& area, const Rect& uv, const Affine& place, const Paint& paint) {
+    DrawQuad(texture,
+             {Vertex{place.Apply(area.min), uv.min},
+              {place.Apply({area.max.x, area.min.y}), {uv.max.x, uv.min.y}},
+              {place.Apply(area.max), uv.max},
+              {place.Apply({area.min.x, area.max.y}), {uv.min.x, uv.max.y}}},
+             paint);
+}
+
+void Renderer::DrawQuad(Texture* texture, const std::array<Vertex, 4>& corners, const Paint& paint) {
+    DrawTriangles(texture, std::array{corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]}, paint);
+}
+
+void Renderer::DrawTriangles(Texture* texture, std::span<const Vertex> vertices, const Paint& paint) {
+    if (paint.tint.a <= 0) return;
+    Texture* twin = paint.flash > 0 && texture ? texture->whiteTwin_ : nullptr;
+    if (texture != batch_.texture || paint.blend != batch_.blend || twin != flash_.texture) {
+        Flush();
+        batch_.texture = texture;
+        batch_.blend = paint.blend;
+        flash_.texture = twin;
+    }
+    for (const Vertex& vertex : vertices) {
+        const Color color = vertex.color * paint.tint;
+        Append(batch_, vertex, color);
+        if (twin) Append(flash_, vertex, Color{}.WithAlpha(color.a * paint.flash));
+    }
+}
+
+void Renderer::Append(Batch& batch, const Vertex& vertex, Color color) const {
+    // SDL refuses a whole batch for one texture coordinate that rounding has pushed out of range.
+    batch.vertices.push_back({view_.Apply(vertex.position) * pixelScale_,
+                              {Clamp01(vertex.uv.x), Clamp01(vertex.uv.y)},
+                              {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}});
+}
+
+void Renderer::Flush() {
+    Send(batch_);
+    Send(flash_);
+}
+
+void Renderer::Send(Batch& batch) {
+    if (batch.vertices.empty()) return;
+    Texture* texture = batch.texture;
+    if (texture && !texture->handle_) Load(*texture);
+    SDL_Texture* handle = texture ? texture->handle_ : nullptr;
+    if (handle || !texture) {
+        if (handle) {
+            SDL_SetTextureBlendMode(handle, ToSdl(batch.blend));
+        } else {
+            SDL_SetRenderDrawBlendMode(target_, ToSdl(batch.blend));
+        }
+        const BatchVertex& first = batch.vertices.front();
+        constexpr int kStride = sizeof(BatchVertex);
+        SDL_RenderGeometryRaw(target_, handle, &first.position.x, kStride,
+                              reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
+                              static_cast<int>(batch.vertices.size()), nullptr, 0, 0);
+        ++drawCalls_;
+    }
+    batch.vertices.clear();
+}
+
+void Renderer::FlushIfUsing(const Texture& texture) {
+    if (batch_.texture == &texture || flash_.texture == &texture) Flush();
+}
+
+std::unique_ptr<Texture> Renderer::CreateTexture(int width, int height) {
+    auto texture = std::make_unique<Texture>("", width, height);
+    const std::vector<std::uint32_t> clear(static_cast<std::size_t>(width * height));
+    Upload(*texture, clear.data(), width * 4);
+    return texture;
+}
+
+void Renderer::Upload(Texture& texture, const void* rgba, int pitch) {
+    texture.handle_ =
+        SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width_, texture.height_);
+    if (!texture.handle_) return;
+    SDL_SetTextureScaleMode(texture.handle_, SDL_ScaleModeLinear);
+    SDL_UpdateTexture(texture.handle_, nullptr, rgba, pitch);
+    resident_.push_back(&texture);
+}
+
+void Renderer::Load(Texture& texture) {
+    if (texture.unreadable_) return;
+    const Surface image(IMG_Load(texture.file_.c_str()), SDL_FreeSurface);
+    if (image && image->w == texture.width_ && image->h == texture.height_ &&
+        image->format->format == SDL_PIXELFORMAT_RGBA32) {
+        Upload(texture, image->pixels, image->pitch);
+    }
+    if (texture.handle_) return;
+    texture.unreadable_ = true;
+    Log::Fault(fmt::format("cannot load {}: {}", texture.file_, SDL_GetError()));
+}
+
+void Renderer::Evict(Texture& texture) {
+    FlushIfUsing(texture);
+    SDL_DestroyTexture(std::exchange(texture.handle_, nullptr));
+    std::erase(resident_, &texture);
+}
+
+}  // namespace zentrix

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/service.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace zentrix {
+
+enum class Blend { Alpha, Additive, Opaque };
+
+struct Paint {
+    Color tint{};
+    float flash = 0;  // How far the shape is covered in white, from 0 to 1.
+    Blend blend = Blend::Alpha;
+};
+
+struct Vertex {
+    Vec2 position{};
+    Vec2 uv{};
+    Color color{};
+};
+
+// Draws into the letterboxed view, in interface units from its top left, y down. Consecutive drawings that share a
+// texture and a blend go out as one call. The game runs without a renderer too: Find() is then null.
+class Renderer : public Service<Renderer> {
+public:
+    // The window must outlive this. Throws if it cannot be drawn in.
+    explicit Renderer(SDL_Window* window);
+    ~Renderer();
+
+    // Fits the view into the window and clears it.
+    void BeginFrame();
+    // Sends what is left. The frame can then be saved, or presented.
+    void EndFrame();
+    void Present();
+    // Of the finished frame, without the letterbox. Throws if the file cannot be written.
+    void SaveScreenshot(const std::string& file) const;
+
+    // Takes all later positions to interface units.
+    void SetView(const Affine& view) { view_ = view; }
+    const Affine& View() const { return view_; }
+    // In interface units, whatever the view.
+    void SetClip(std::optional<Rect> clip);
+    std::optional<Rect> Clip() const { return clip_; }
+
+    // At its own size, with its pivot at the origin of `place`.
+    void DrawSprite(const Sprite& sprite, const Affine& place, const Paint& paint = {});
+    // These fill `area`, which lies in the space of `place` with the sprite's top at its min.y.
+    void DrawStretched(const Sprite& sprite, const Rect& area, const Affine& place = {}, const Paint& paint = {});
+    // Borders keep their size, or shrink together where the area is too small for them.
+    void DrawSliced(const Sprite& sprite, const Rect& area, const Affine& place = {}, const Paint& paint = {});
+    void DrawTiled(const Sprite& sprite, const Rect& area, const Affine& place = {}, const Paint& paint = {});
+    void FillRect(const Rect& area, Color color, const Affine& place = {});
+
+    // A null texture draws the vertices' colours alone. A quad's corners go round it.
+    void DrawQuad(Texture* texture, const std::array<Vertex, 4>& corners, const Paint& paint = {});
+    void DrawTriangles(Texture* texture, std::span<const Vertex> vertices, const Paint& paint = {});
+
+    // A transparent texture, to be filled by Texture::Update.
+    std::unique_ptr<Texture> CreateTexture(int width, int height);
+
+    // Pixels to an interface unit.
+    float PixelScale() const { return pixelScale_; }
+    Vec2 WindowToInterface(Vec2 point) const;
+    // Since BeginFrame.
+    int DrawCalls() const { return drawCalls_; }
+
+private:
+    friend class Texture;
+
+    struct BatchVertex {
+        Vec2 position;
+        Vec2 uv;
+        std::array<std::uint8_t, 4> color;
+    };
+
+    struct Batch {
+        Texture* texture = nullptr;
+        Blend blend = Blend::Alpha;
+        std::vector<BatchVertex> vertices;
+    };
+
+    void FitView();
+    void DrawPart(Texture* texture, const Rect& area, const Rect& uv, const Affine& place, const Paint& paint);
+    void Append(Batch& batch, const Vertex& vertex, Color color) const;
+    void Flush();
+    void Send(Batch& batch);
+    void FlushIfUsing(const Texture& texture);
+    void Upload(Texture& texture, const void* rgba, int pitch);
+    void Load(Texture& texture);
+    void Evict(Texture& texture);
+
+    SDL_Renderer* target_ = nullptr;
+    Rect viewport_;
+    float pixelScale_ = 1;
+    Affine view_;
+    std::optional<Rect> clip_;
+    Batch batch_;
+    // The white cover of flashing shapes, drawn over them once they are all down.
+    Batch flash_;
+    std::vector<Texture*> resident_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace zentrix

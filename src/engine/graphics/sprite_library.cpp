@@ -1,0 +1,79 @@
+#include "engine/graphics/sprite_library.h"
+
+#include <fmt/core.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/assets.h"
+#include "engine/core/fields.h"
+
+namespace zentrix {
+namespace {
+
+Rect ReadRect(const nlohmann::json& numbers) {
+    const auto [x, y, width, height] = numbers.get<std::array<float, 4>>();
+    return {{x, y}, {x + width, y + height}};
+}
+
+}  // namespace
+
+SpriteLibrary::SpriteLibrary() : folder_(Assets::ProgramDir() + "/baked") {}
+
+const Sprite& SpriteLibrary::Get(std::string_view name) {
+    const Sprite* sprite = Find(name);
+    if (!sprite) throw ContentError(fmt::format("there is no sprite \"{}\"", name));
+    return *sprite;
+}
+
+const Sprite* SpriteLibrary::Find(std::string_view name) {
+    const std::size_t slash = name.find('/');
+    if (slash == std::string_view::npos) return nullptr;
+    auto atlas = atlases_.find(name.substr(0, slash));
+    if (atlas == atlases_.end()) {
+        atlas = atlases_.try_emplace(std::string(name.substr(0, slash))).first;
+        Load(atlas->first, atlas->second);
+    }
+    const auto sprite = atlas->second.sprites.find(name.substr(slash + 1));
+    return sprite == atlas->second.sprites.end() ? nullptr : &sprite->second;
+}
+
+void SpriteLibrary::ReleasePages() {
+    for (auto& [name, atlas] : atlases_) {
+        for (Texture& texture : atlas.textures) texture.Release();
+    }
+}
+
+void SpriteLibrary::Load(const std::string& name, Atlas& atlas) const {
+    const std::string folder = folder_ + "/" + name;
+    std::ifstream file(folder + "/index.json");
+    if (!file) return;
+    try {
+        const nlohmann::json index = nlohmann::json::parse(file);
+        std::vector<Texture*> pages;
+        for (const auto& size : index.at("pages")) {
+            const auto [width, height] = size.get<std::array<int, 2>>();
+            Texture& twin = atlas.textures.emplace_back(fmt::format("{}/silhouette{}.qoi", folder, pages.size()),
+                                                        width / 2, height / 2);
+            pages.push_back(
+                &atlas.textures.emplace_back(fmt::format("{}/page{}.qoi", folder, pages.size()), width, height, &twin));
+        }
+        for (const auto& [id, entry] : index.at("sprites").items()) {
+            Texture* page = pages.at(entry.at("page"));
+            const Vec2 texel{1 / static_cast<float>(page->Width()), 1 / static_cast<float>(page->Height())};
+            const Rect texels = ReadRect(entry.at("texels"));
+            const auto [left, top, right, bottom] = entry.at("slice").get<std::array<float, 4>>();
+            atlas.sprites[id] = {
+                page, {texels.min * texel, texels.max * texel}, ReadRect(entry.at("box")), {left, top, right, bottom}};
+        }
+    } catch (const std::exception& error) {
+        throw ContentError(fmt::format("{}/index.json: {}", folder, error.what()));
+    }
+}
+
+void ReadValue(Fields& field, const Sprite*& out) {
+    out = Sprites().Find(field.Text());
+    if (!out) field.Fail(fmt::format("there is no sprite \"{}\"", field.Text()));
+}
+
+}  // namespace zentrix

@@ -1,0 +1,18 @@
+#include "engine/platform/engine_components.h"
+
+#include "engine/core/templates.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/line_renderer.h"
+#include "engine/graphics/particle_system.h"
+#include "engine/graphics/sprite_renderer.h"
+
+namespace zentrix {
+
+void RegisterEngineComponents() {
+    Templates::Register<Camera>("Camera");
+    Templates::Register<LineRenderer>("LineRenderer");
+    Templates::Register<ParticleSystem>("ParticleSystem");
+    Templates::Register<SpriteRenderer>("SpriteRenderer");
+}
+
+}  // namespace zentrix
