@@ -35,10 +35,11 @@ def midi_chunks(score):
 
 
 def perform(header, tracks):
+    """Stereo. The chorus is off: it puts the synthesisers out of phase, and a mono speaker would lose them."""
     with tempfile.TemporaryDirectory() as folder:
         Path(folder, "in.mid").write_bytes(header[:10] + struct.pack(">H", len(tracks)) + header[12:] + b"".join(tracks))
         subprocess.run(["fluidsynth", "-niq", "-r", str(dsp.RATE), "-o", "synth.dynamic-sample-loading=1",
-                        "-o", "synth.reverb.room-size=0.55", "-O", "float", "-T", "raw", "-F", "out.raw",
+                        "-C", "0", "-o", "synth.reverb.room-size=0.55", "-O", "float", "-T", "raw", "-F", "out.raw",
                         SOUND_FONT, "in.mid"], cwd=folder, check=True, capture_output=True)
         return np.fromfile(Path(folder, "out.raw"), np.float32).reshape(-1, 2).astype(float)
 
