@@ -33,7 +33,7 @@ void Timeline::Read(Fields& fields) {
 }
 
 Playhead::Due Playhead::Next() {
-    if (finished_) return Due::nothing;
+    if (!running_ || finished_) return Due::nothing;
     if (nextEvent_ < timeline_->events.size() && time_ + kSlack >= timeline_->events[nextEvent_].time) {
         ++nextEvent_;
         return Due::event;

@@ -31,7 +31,10 @@ public:
     Playhead() = default;
     Playhead(const Timeline& timeline, bool loop) : timeline_(&timeline), loop_(loop && timeline.duration > 0) {}
 
-    void Advance(float seconds) { time_ += seconds; }
+    void Advance(float seconds) {
+        time_ += seconds;
+        running_ = true;
+    }
     Due Next();
     // The event that Next has just announced.
     const AnimationEvent& Event() const { return timeline_->events[nextEvent_ - 1]; }
@@ -43,6 +46,7 @@ private:
     double time_ = 0;
     std::size_t nextEvent_ = 0;
     bool loop_ = false;
+    bool running_ = false;  // Nothing is due before the first advance, so a handler that restarts cannot spin.
     bool finished_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include "engine/animation/rig.h"
 #include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -44,6 +45,7 @@ struct Application::Systems : Tracked {
     std::unique_ptr<Renderer> renderer = window ? std::make_unique<Renderer>(window->Native()) : nullptr;
     SpriteLibrary sprites;
     Stage stage;
+    Rigs rigs;
 
     Input input;
 

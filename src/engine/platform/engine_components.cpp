@@ -1,5 +1,7 @@
 #include "engine/platform/engine_components.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/skeleton_animation.h"
 #include "engine/core/templates.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/line_renderer.h"
@@ -9,9 +11,11 @@
 namespace zentrix {
 
 void RegisterEngineComponents() {
+    Templates::Register<Animator>("Animator");
     Templates::Register<Camera>("Camera");
     Templates::Register<LineRenderer>("LineRenderer");
     Templates::Register<ParticleSystem>("ParticleSystem");
+    Templates::Register<SkeletonAnimation>("SkeletonAnimation");
     Templates::Register<SpriteRenderer>("SpriteRenderer");
 }
 
