@@ -95,7 +95,6 @@ public:
 
     void ReadFields(Fields& fields) override;
     void OnCreate() override;
-    void OnFirstActivation() override;
 
     void LoadData();
     void SaveData();
@@ -120,9 +119,11 @@ private:
     void LoadAchievement();
     void SaveAchievement();
     void SaveDailyQuest();
+    void RestoreDailyQuest();
     void ReachGoal();
 
     void LoadBlackMarket();
+    void FillBlackMarket();
     void SaveBlackMarket();
     void SaveOldDateTimeForBlack();
     void LoadDataPrimeAccount();

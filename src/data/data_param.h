@@ -54,7 +54,6 @@ struct DataParam {
     static constexpr auto OLDTIMEGIFTDAILY = "oldtimegiftdaily";
 
     static void AddCoin(float coin) { totalCoin += coin; }
-    static int GetWeekDay();  // Monday 0 to Sunday 6
 };
 
 }  // namespace zentrix

@@ -24,7 +24,7 @@ struct HeroDataInfo {
 };
 
 // `DataUtils::modeSelected` holds one of these numbers.
-enum STAGE_MODE { NORMAL, HARD, SUPERHARD };
+enum STAGE_MODE : int { NORMAL, HARD, SUPERHARD };
 
 struct LVMission {
     std::string id, missionName;

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -138,12 +136,12 @@ struct GameTables {
     std::vector<AllPlayerData> playerData;   // by hero, then by level
     ItemSpriteData allSpriteData;
 
-    // Fills every table from `read`, which is given a name such as "weapons". A table that is
-    // not sound throws an error that names its file and row.
-    void LoadTables(const std::function<nlohmann::ordered_json(const std::string&)>& read);
+    // A table that is not sound throws a ContentError that names its file and row.
+    void LoadTables();
 
     // Null for an id that no table has.
     const GearRow* FindGear(std::string_view id, eLevel rarity) const;
+    bool IsItem(std::string_view id, std::string_view rarityName) const;
 
     // The rewards of one map in one mode; all three count from 0.
     std::vector<TileVatPhamList> DropsOf(int mode, int stage, int map) const;

@@ -1,10 +1,14 @@
 #include "scenes/game.h"
 
+#include "data/data_controller.h"
+#include "engine/core/world.h"
 #include "engine/platform/scene_manager.h"
 
 namespace zentrix {
 
 Game::Game(const AppOptions& options) : app_(options) {
+    World::Create("DataController").Add<DataController>();
+
     SceneManager& scenes = SceneManager::Get();
     scenes.Add("loading", [] {});
 
@@ -15,6 +19,8 @@ Game::Game(const AppOptions& options) : app_(options) {
     SceneManager::Load(0);
 }
 
-Game::StaticsReset::~StaticsReset() {}
+Game::StaticsReset::~StaticsReset() {
+    ResetGameData();
+}
 
 }  // namespace zentrix

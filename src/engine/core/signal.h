@@ -51,6 +51,13 @@ public:
         for (const auto& slot : slots_) slot->owner = {};
     }
 
+    bool HasHandlers() const {
+        for (const auto& slot : slots_) {
+            if (slot->owner.IsAlive()) return true;
+        }
+        return false;
+    }
+
     // Handlers connected meanwhile are first called by the next raise.
     void Raise(Args... args) {
         const DepthScope scope(depth_);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <algorithm>
+#include <limits>
+
+namespace zentrix {
+
+// Coins, gems and counts stop at the ends of their range instead of wrapping round.
+inline int Saturated(double value) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
+}
+
+inline void AddSaturating(int& count, int added) {
+    count = Saturated(static_cast<double>(count) + added);
+}
+
+}  // namespace zentrix

@@ -1,0 +1,63 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "support/data_test.h"
+
+namespace zentrix {
+namespace {
+
+using TablesTest = DataTest;
+
+TEST_F(TablesTest, EveryMapOfEveryModeHasRewardsWithIconsAlsoAfterASecondLoad) {
+    Data().LoadTables();
+    for (const int mode : {NORMAL, HARD, SUPERHARD}) {
+        for (int map = 0; map < kChapterCount * kMapsPerChapter; ++map) {
+            const auto drops = Data().DropsOf(mode, map / kMapsPerChapter, map % kMapsPerChapter);
+            EXPECT_EQ(drops.size(), 2);
+            for (const auto& drop : drops) EXPECT_NO_THROW(DataUtils::GetSpriteByName(drop.ID));
+        }
+    }
+}
+
+TEST_F(TablesTest, NoUpgradeWeakensAWeaponAndTheMarketCannotBeResoldAtAProfit) {
+    for (const AllWeapon& weapon : Data().allWeapon) {
+        std::vector<float> damage;
+        for (const auto& row : weapon.weaponList) damage.insert(damage.end(), row.DmgValue.begin(), row.DmgValue.end());
+        EXPECT_TRUE(std::ranges::is_sorted(damage)) << weapon.weaponList[0].ID;
+    }
+    for (const BlackMarketData& offer : Data().blackMarketData) {
+        EXPECT_GT(offer.GiaBanCoin, Data().FindGear(offer.ID, *ParseRarity(offer.Level))->GiaKhiRaDo) << offer.ID;
+    }
+}
+
+TEST_F(TablesTest, ABadRowIsNamedWithItsFile) {
+    struct Case {
+        std::string table, column;
+        Json value;
+    };
+    for (const Case& bad : std::vector<Case>{{"weapons", "Dmg", "1@2@3@4@"},
+                                             {"helmets", "Gia", "1@2@x@4@5"},
+                                             {"bags", "Level", "Normal"},
+                                             {"luck_chest", "item1", 90},
+                                             {"black_market", "ID", "W8"},
+                                             {"drops_hard", "Stage", 4},
+                                             {"achievements", "Exp", "1"}}) {
+        const std::string file = "JsonData/" + bad.table + ".json";
+        Assets::SetOverlay("");
+        Json rows = *Assets::ReadJson(file);
+        rows[3][bad.column] = bad.value;
+
+        const TempDir overlay;
+        std::filesystem::create_directory(overlay.Path() + "/JsonData");
+        std::ofstream(overlay.Path() + "/" + file) << rows;
+        Assets::SetOverlay(overlay.Path());
+        EXPECT_THAT([] { GameTables().LoadTables(); },
+                    testing::ThrowsMessage<ContentError>(AllOf(testing::HasSubstr(file), testing::HasSubstr("3"))));
+    }
+}
+
+}  // namespace
+}  // namespace zentrix
