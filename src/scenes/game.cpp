@@ -1,5 +1,6 @@
 #include "scenes/game.h"
 
+#include "battle/sound/sound_controller.h"
 #include "data/data_controller.h"
 #include "engine/core/world.h"
 #include "engine/platform/scene_manager.h"
@@ -12,7 +13,7 @@ Game::Game(const AppOptions& options) : app_(options) {
     SceneManager& scenes = SceneManager::Get();
     scenes.Add("loading", [] {});
 
-    scenes.Add("menu", [] {});
+    scenes.Add("menu", [] { World::Create("SoundController").Add<SoundController>(); });
 
     scenes.Add("play", [] {});
 

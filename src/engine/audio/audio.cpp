@@ -1,6 +1,8 @@
 #include "engine/audio/audio.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
@@ -13,6 +15,23 @@ namespace zentrix {
 namespace {
 
 constexpr Uint16 kDeviceFrames = 4 * kBlockFrames;
+
+// The system's sound libraries complain at length on the terminal where there is no sound card; one log line will do.
+class QuietTerminal {
+public:
+    QuietTerminal() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~QuietTerminal() {
+        dup2(terminal_, STDERR_FILENO);
+        close(terminal_);
+    }
+
+private:
+    int terminal_ = dup(STDERR_FILENO);
+};
 
 void FillDevice(void* mixer, Uint8* bytes, int size) {
     static_cast<Mixer*>(mixer)->Render(
@@ -28,6 +47,7 @@ SDL_AudioDeviceID OpenDevice(Mixer& mixer) {
     format.callback = FillDevice;
     format.userdata = &mixer;
 
+    const QuietTerminal quiet;
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     const SDL_AudioDeviceID device = started ? SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0) : 0;
     if (device == 0) {
