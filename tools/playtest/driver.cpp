@@ -97,6 +97,33 @@ void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
     Step();
 }
 
+std::vector<UiSystem::VisibleText> Driver::Texts() {
+    App();
+    return UiSystem::Get().VisibleTexts();
+}
+
+std::vector<UiSystem::PressableButton> Driver::Buttons() {
+    App();
+    return UiSystem::Get().PressableButtons();
+}
+
+bool Driver::Sees(std::string_view partOfText) {
+    return std::ranges::any_of(Texts(), [&](const auto& seen) { return seen.text.find(partOfText) != seen.text.npos; });
+}
+
+std::optional<Vec2> Driver::PointOf(std::string_view button) {
+    for (const auto& [name, label, point] : Buttons()) {
+        if (name == button || label == button) return point;
+    }
+    return std::nullopt;
+}
+
+void Driver::Tap(std::string_view button) {
+    const std::optional<Vec2> point = PointOf(button);
+    if (!point) throw PlayError(fmt::format("no button \"{}\" can be pressed", button));
+    TapAt(*point);
+}
+
 void Driver::Shot(const std::string& file) {
     if (!options_.draw) throw PlayError(fmt::format("{}: this run does not draw", file));
     App().Draw();

@@ -12,6 +12,7 @@
 #include "engine/core/handle.h"
 #include "engine/platform/input.h"
 #include "engine/storage/temp_dir.h"
+#include "engine/ui/ui_system.h"
 #include "scenes/game.h"
 
 namespace zentrix {
@@ -56,12 +57,22 @@ public:
     void TapAt(Vec2 point);
     void Drag(Vec2 from, Vec2 to, float seconds = 0.3f);
 
+    // What can be read and pressed now: in view and under no panel.
+    std::vector<UiSystem::VisibleText> Texts();
+    std::vector<UiSystem::PressableButton> Buttons();
+    bool Sees(std::string_view partOfText);
+    // A button goes by its object's name or by its label. Tap throws PlayError if there is none.
+    bool CanTap(std::string_view button) { return PointOf(button).has_value(); }
+    void Tap(std::string_view button);
+
     // Writes the picture as a PNG.
     void Shot(const std::string& file);
 
     const std::vector<std::string>& Faults() const { return faults_; }
 
 private:
+    std::optional<Vec2> PointOf(std::string_view button);
+
     DriverOptions options_;
     std::optional<TempDir> tempDir_;
     std::vector<std::string> faults_;

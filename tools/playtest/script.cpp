@@ -44,11 +44,26 @@ void PrintStored(Driver& driver, const std::string& key) {
     PrintLine({{"key", key}, {"value", value}});
 }
 
+void PrintTexts(Driver& driver, const std::string&) {
+    Json texts = Json::array();
+    for (const auto& seen : driver.Texts()) texts.push_back(seen.text);
+    PrintLine({{"texts", texts}});
+}
+
+void PrintButtons(Driver& driver, const std::string&) {
+    Json buttons = Json::array();
+    for (const auto& button : driver.Buttons()) buttons.push_back({{"name", button.name}, {"label", button.label}});
+    PrintLine({{"buttons", buttons}});
+}
+
 const std::map<std::string, Line> kLines = {
     {"clock", SetClock},
     {"wait", [](Driver& driver, const std::string& seconds) { driver.Wait(std::stof(seconds)); }},
     {"until", [](Driver& driver, const std::string& scene) { driver.UntilScene(scene); }},
+    {"tap", [](Driver& driver, const std::string& button) { driver.Tap(button); }},
     {"key", PressKey},
+    {"texts", PrintTexts},
+    {"buttons", PrintButtons},
     {"store", PrintStored},
     {"shot", [](Driver& driver, const std::string& file) { driver.Shot(file); }},
     {"restart",

@@ -13,6 +13,8 @@
 #include "engine/graphics/drawable.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite_library.h"
+#include "engine/graphics/text_fonts.h"
+#include "engine/graphics/text_glyphs.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/engine_components.h"
 #include "engine/platform/frame_pacer.h"
@@ -20,6 +22,7 @@
 #include "engine/platform/scene_manager.h"
 #include "engine/platform/window.h"
 #include "engine/storage/store.h"
+#include "engine/ui/ui_system.h"
 
 namespace zentrix {
 namespace {
@@ -45,6 +48,9 @@ struct Application::Systems : Tracked {
     std::unique_ptr<Renderer> renderer = window ? std::make_unique<Renderer>(window->Native()) : nullptr;
     SpriteLibrary sprites;
     Stage stage;
+    Fonts fonts;
+    GlyphCache glyphs;
+    UiSystem ui;
     Rigs rigs;
 
     Input input;
@@ -86,6 +92,8 @@ void Application::Step() {
     s.input.BeginFrame();
 
     s.world.RunFirstActivations();
+    s.ui.RoutePointers();
+    s.world.RunFirstActivations();
     if (deltaTime > 0) {
         s.world.RunStep(&Component::OnFixedStep, deltaTime);
         s.physics.Step(deltaTime);
@@ -104,7 +112,9 @@ void Application::Draw() {
     Systems& s = *systems_;
     if (!s.renderer) return;
     s.renderer->BeginFrame();
+    s.glyphs.BeginFrame(*s.renderer);
     s.stage.Draw(*s.renderer);
+    s.ui.Draw(*s.renderer);
     s.renderer->EndFrame();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/graphics/line_renderer.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/world_text.h"
 
 namespace zentrix {
 
@@ -17,6 +18,7 @@ void RegisterEngineComponents() {
     Templates::Register<ParticleSystem>("ParticleSystem");
     Templates::Register<SkeletonAnimation>("SkeletonAnimation");
     Templates::Register<SpriteRenderer>("SpriteRenderer");
+    Templates::Register<WorldText>("WorldText");
 }
 
 }  // namespace zentrix
