@@ -1,0 +1,40 @@
+#include "enemies/chapter0/enemy3_controller.h"
+
+#include "battle/pools/pools.h"
+#include "engine/core/random.h"
+#include "engine/core/scene_object.h"
+
+namespace zentrix {
+
+void Enemy3Controller::Init() {
+    PatrollingGunner::Init();
+    PlanBurst();
+}
+
+void Enemy3Controller::PlanBurst() {
+    combo = 0;
+    randomCombo = Random::Int(1, 3);
+}
+
+void Enemy3Controller::Fight(float) {
+    Attack(0, aec.attack1, false, maxtimeDelayAttack1);
+    FaceHero();
+    targetPos->SetPosition(GetTarget(false));
+}
+
+void Enemy3Controller::OnEvent(const TrackEntry& entry, const AnimationEvent&) {
+    if (entry.animation != aec.attack1) return;
+    ++combo;
+    Shoot(TypedPools().bullet3EnemyBasepooler, damage1);
+}
+
+void Enemy3Controller::OnComplete(const TrackEntry& entry) {
+    PatrollingGunner::OnComplete(entry);
+    if (entry.animation != aec.attack1) return;
+    ReturnToIdle(entry);
+    if (!canmove || !IsBurstOver()) return;
+    PlanBurst();
+    SetOff();
+}
+
+}  // namespace zentrix

@@ -1,0 +1,25 @@
+#include "enemies/chapter0/enemy_v3_controller.h"
+
+#include "battle/pools/pools.h"
+#include "enemies/base/bullet_enemy.h"
+#include "engine/physics/rigidbody.h"
+
+namespace zentrix {
+
+void EnemyV3Controller::Active() {
+    EnemyBase::Active();
+    rid->SetVelocityX(-speed);
+    timePreviousAttack = 0;
+}
+
+void EnemyV3Controller::Act(float deltaTime) {
+    timePreviousAttack -= deltaTime;
+    if (timePreviousAttack > 0) return;
+    timePreviousAttack = maxtimeDelayAttack1;
+    BulletEnemy& bomb = LoadBullet(TypedPools().boomEnemyV3Pooler, BonePosition(boneBarrelGun), damage1, bulletspeed1);
+    bomb.SetGravity(bulletspeed1);
+    bomb.SetActive(true);
+    PlaySound(soundGame::soundev3dropbomb);
+}
+
+}  // namespace zentrix

@@ -1,0 +1,54 @@
+#include "enemies/components.h"
+
+#include "enemies/base/attack_box.h"
+#include "enemies/base/enemy_manager.h"
+#include "enemies/base/go_in_and_go_out_camera.h"
+#include "enemies/chapter0/enemy0_controller.h"
+#include "enemies/chapter0/enemy1_controller.h"
+#include "enemies/chapter0/enemy2_controller.h"
+#include "enemies/chapter0/enemy3_controller.h"
+#include "enemies/chapter0/enemy4_controller.h"
+#include "enemies/chapter0/enemy5_controller.h"
+#include "enemies/chapter0/enemy6_controller.h"
+#include "enemies/chapter0/enemy_v1_controller.h"
+#include "enemies/chapter0/enemy_v2_controller.h"
+#include "enemies/chapter0/enemy_v3_controller.h"
+#include "enemies/projectiles/arena_slow_enemy4.h"
+#include "enemies/projectiles/boom_enemy.h"
+#include "enemies/projectiles/homing.h"
+#include "enemies/projectiles/hopping.h"
+#include "enemies/projectiles/lobbed.h"
+#include "enemies/projectiles/straight.h"
+#include "engine/core/templates.h"
+
+namespace zentrix {
+
+void RegisterEnemyComponents() {
+    Templates::Register<AttackBox>("AttackBox");
+    Templates::Register<EnemyManager>("EnemyManager");
+    Templates::Register<GoInAndGoOutCamera>("GoInAndGoOutCamera");
+    Templates::Register<GoOutCameraBulletEnemy>("GoOutCameraBulletEnemy");
+
+    Templates::Register<ArenaSlowEnemy4>("ArenaSlowEnemy4");
+    Templates::Register<BoomEnemy>("BoomEnemy");
+    Templates::Register<BulletEnemy2>("BulletEnemy2");
+    Templates::Register<BulletEnemy3>("BulletEnemy3");
+    Templates::Register<BulletEnemy6>("BulletEnemy6");
+    Templates::Register<BulletEnemyV1>("BulletEnemyV1");
+    Templates::Register<GrenadeEnemy4>("GrenadeEnemy4");
+    Templates::Register<GrenadeEnemyN3>("GrenadeEnemyN3");
+    Templates::Register<rocketEnemyV2>("rocketEnemyV2");
+
+    Templates::Register<Enemy0Controller>("Enemy0Controller");
+    Templates::Register<Enemy1Controller>("Enemy1Controller");
+    Templates::Register<Enemy2Controller>("Enemy2Controller");
+    Templates::Register<Enemy3Controller>("Enemy3Controller");
+    Templates::Register<Enemy4Controller>("Enemy4Controller");
+    Templates::Register<Enemy5Controller>("Enemy5Controller");
+    Templates::Register<Enemy6Controller>("Enemy6Controller");
+    Templates::Register<EnemyV1Controller>("EnemyV1Controller");
+    Templates::Register<EnemyV2Controller>("EnemyV2Controller");
+    Templates::Register<EnemyV3Controller>("EnemyV3Controller");
+}
+
+}  // namespace zentrix

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "enemies/base/bullet_enemy.h"
+
+namespace zentrix {
+
+class ObjectPooler;
+
+// Thrown along `dir`. Bursts on ground that it meets from above, and passes through a platform from below.
+class GrenadeEnemyN3 : public BulletEnemy {
+public:
+    GrenadeEnemyN3() : BulletEnemy(Launch::byDir) {}
+
+    void OnContact(Collider& other) override;
+
+protected:
+    void Hit() override;
+    virtual ObjectPooler& Remains() const;
+};
+
+// Leaves a slowing pool in place of the blast.
+class GrenadeEnemy4 : public GrenadeEnemyN3 {
+    ObjectPooler& Remains() const override;
+};
+
+// Keeps its nose along its flight.
+class BulletEnemyV1 : public GrenadeEnemyN3 {
+public:
+    void OnSwitchedOn() override;
+    void OnAfterFrame(float deltaTime) override;
+};
+
+}  // namespace zentrix

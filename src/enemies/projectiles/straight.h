@@ -1,0 +1,15 @@
+#pragma once
+
+#include "enemies/base/bullet_enemy.h"
+
+namespace zentrix {
+
+// Flies the way it is turned.
+class BulletEnemy3 : public BulletEnemy {
+public:
+    BulletEnemy3() : BulletEnemy(Launch::alongRight) {}
+};
+
+using BulletEnemy6 = BulletEnemy3;
+
+}  // namespace zentrix
