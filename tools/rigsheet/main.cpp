@@ -24,6 +24,7 @@ struct Options {
     bool templates = false;
     bool sweepAim = false;
     float seconds = 1;
+    float reach = 0;
     float zoom = 1;
     int frames = 8;
 };
@@ -111,6 +112,7 @@ void Render(const Options& options) {
             }
         });
     }
+    if (options.reach > 0) bounds = Rect{}.Grown(options.reach);
     ContactSheet sheet(bounds.Grown(0.05f), options.zoom, options.frames, static_cast<int>(rows.size()));
     for (const Row& row : rows) {
         Play(row, options, [&sheet](SceneObject&, std::string label) { sheet.Capture(std::move(label)); });
@@ -135,6 +137,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--aim", options.sweepAim, "Sweep the aim marker from below to above along each row");
     cli.add_flag("--template", options.templates, "The names are templates that hold only the engine's components");
     cli.add_option("--seconds", options.seconds, "How long a template is watched");
+    cli.add_option("--reach", options.reach, "Show this many world units around the origin, in place of everything");
     cli.add_option("--frames", options.frames, "Cells in a row")->check(CLI::PositiveNumber);
     cli.add_option("--zoom", options.zoom, "1 is the size in a 1280 x 720 window")->check(CLI::PositiveNumber);
     CLI11_PARSE(cli, argc, argv);
