@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "desktop/stand_in_host.h"
 #include "engine/storage/store.h"
 #include "scenes/game.h"
 
@@ -17,7 +18,8 @@ std::string DefaultDataDir() {
 }
 
 int Main(int argc, char** argv) {
-    AppOptions options{.dataDir = DefaultDataDir(), .sound = true, .seed = std::random_device()()};
+    StandInHost host(VideoPolicy::Card);
+    AppOptions options{.dataDir = DefaultDataDir(), .sound = true, .seed = std::random_device()(), .host = &host};
     bool fullscreen = false;
 
     CLI::App cli("Zentrix, a side-scrolling run-and-gun game.", "zentrix");

@@ -4,6 +4,8 @@
 #include "data/data_controller.h"
 #include "engine/core/world.h"
 #include "engine/platform/scene_manager.h"
+#include "publisher/ads/ads.h"
+#include "publisher/kit/kit_reset.h"
 
 namespace zentrix {
 
@@ -17,11 +19,14 @@ Game::Game(const AppOptions& options) : app_(options) {
 
     scenes.Add("play", [] {});
 
+    World::Get().KeptRoot().AddChild("Ads").Add<Ads>();
+
     SceneManager::Load(0);
 }
 
 Game::StaticsReset::~StaticsReset() {
     ResetGameData();
+    ResetPublisherKit();
 }
 
 }  // namespace zentrix

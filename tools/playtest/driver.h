@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "desktop/stand_in_host.h"
 #include "engine/core/handle.h"
 #include "engine/platform/input.h"
 #include "engine/storage/temp_dir.h"
@@ -65,6 +66,9 @@ public:
     bool CanTap(std::string_view button) { return PointOf(button).has_value(); }
     void Tap(std::string_view button);
 
+    // How rewarded videos end from now on. At first they count as watched.
+    void SetVideo(VideoPolicy policy) { host_.video = policy; }
+
     // Writes the picture as a PNG.
     void Shot(const std::string& file);
 
@@ -77,6 +81,7 @@ private:
     std::optional<TempDir> tempDir_;
     std::vector<std::string> faults_;
     std::uint64_t starts_ = 0;
+    StandInHost host_{VideoPolicy::Watched};
     std::unique_ptr<Game> game_;
 };
 

@@ -35,6 +35,14 @@ void PressKey(Driver& driver, const std::string& argument) {
     driver.Press(*key, seconds);
 }
 
+void SetVideo(Driver& driver, const std::string& name) {
+    using enum VideoPolicy;
+    const std::map<std::string, VideoPolicy> policies = {
+        {"watched", Watched}, {"skipped", Skipped}, {"none", None}, {"card", Card}};
+    if (!policies.contains(name)) throw PlayError("expected watched, skipped, none or card");
+    driver.SetVideo(policies.at(name));
+}
+
 void PrintStored(Driver& driver, const std::string& key) {
     driver.App();
     const Store& store = Store::Get();
@@ -64,6 +72,7 @@ const std::map<std::string, Line> kLines = {
     {"key", PressKey},
     {"texts", PrintTexts},
     {"buttons", PrintButtons},
+    {"video", SetVideo},
     {"store", PrintStored},
     {"shot", [](Driver& driver, const std::string& file) { driver.Shot(file); }},
     {"restart",

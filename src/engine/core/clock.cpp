@@ -77,6 +77,11 @@ DateTime Clock::UtcNow() {
     return DateTime::FromUnix(std::time(nullptr));
 }
 
+std::int64_t Clock::UnixMilliseconds() {
+    if (simulatedStart) return simulatedStart->ToUnix() * 1000 + simulatedFrames * 1000 / Time::kFrameRate;
+    return std::chrono::system_clock::now().time_since_epoch() / std::chrono::milliseconds(1);
+}
+
 void Clock::Set(DateTime now) {
     simulatedStart = now;
     simulatedFrames = 0;

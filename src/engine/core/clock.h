@@ -49,6 +49,7 @@ class Clock {
 public:
     static DateTime Now();
     static DateTime UtcNow();
+    static std::int64_t UnixMilliseconds();
 
     // Simulates the clock from now on, in a zone without offset. It outlasts the application, as a real one does.
     static void Set(DateTime now);

@@ -18,6 +18,7 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/engine_components.h"
 #include "engine/platform/frame_pacer.h"
+#include "engine/platform/host.h"
 #include "engine/platform/input.h"
 #include "engine/platform/scene_manager.h"
 #include "engine/platform/window.h"
@@ -40,7 +41,10 @@ std::unique_ptr<Window> OpenWindow(Display display) {
 // They end in the reverse order, so the world's objects can use every other system to the last.
 struct Application::Systems : Tracked {
     explicit Systems(const AppOptions& options)
-        : store(options.dataDir), window(OpenWindow(options.display)), audio(options.sound) {}
+        : store(options.dataDir),
+          window(OpenWindow(options.display)),
+          host(options.host, options.display == Display::Offscreen ? nullptr : window.get()),
+          audio(options.sound) {}
 
     Store store;
 
@@ -52,6 +56,8 @@ struct Application::Systems : Tracked {
     GlyphCache glyphs;
     UiSystem ui;
     Rigs rigs;
+
+    Host host;
 
     Input input;
 
@@ -90,6 +96,7 @@ void Application::Step() {
 
     s.scenes.ApplyPendingLoad();
     s.input.BeginFrame();
+    s.host.DeliverMessages();
 
     s.world.RunFirstActivations();
     s.ui.RoutePointers();
@@ -124,7 +131,7 @@ void Application::Run() {
     Systems& s = *systems_;
     const std::function<Vec2(Vec2)> toInterface = [&s](Vec2 point) { return s.renderer->WindowToInterface(point); };
     FramePacer pacer;
-    while (!toldToEnd) {
+    while (!toldToEnd && !quitting_) {
         const int frames = pacer.WaitForFrames();
         if (!s.window->PumpEvents(s.input, toInterface)) return;
         for (int i = 0; i < frames; ++i) Step();

@@ -9,6 +9,8 @@
 
 namespace zentrix {
 
+class HostActivity;
+
 enum class Display {
     None,       // The simulation alone.
     Offscreen,  // Draws when asked to, for screenshots.
@@ -21,6 +23,7 @@ struct AppOptions {
     Display display = Display::None;
     bool sound = false;
     std::uint64_t seed = 1;
+    HostActivity* host = nullptr;  // Must outlive the application.
 };
 
 // Owns the engine's systems and runs the frame. One exists at a time; ending it quits as a closed window does.
@@ -39,11 +42,15 @@ public:
     void Draw();
     // Steps and draws in real time until the window is closed or the process is told to end.
     void Run();
+    // Makes Run return after this frame.
+    static void Quit() { Get().quitting_ = true; }
+    bool IsQuitting() const { return quitting_; }
 
 private:
     struct Systems;
 
     std::unique_ptr<Systems> systems_;
+    bool quitting_ = false;
 };
 
 }  // namespace zentrix

@@ -20,6 +20,7 @@ enum class Key {
     Down,
     Space,
     Escape,
+    Home,
     C,
     D,
     O,
@@ -33,8 +34,8 @@ enum class Key {
     Digit6
 };
 
-inline constexpr std::array<std::string_view, 17> kKeyNames = {
-    "Left", "Right", "Up", "Down", "Space", "Escape", "C", "D", "O", "S", "0", "1", "2", "3", "4", "5", "6"};
+inline constexpr std::array<std::string_view, 18> kKeyNames = {
+    "Left", "Right", "Up", "Down", "Space", "Escape", "Home", "C", "D", "O", "S", "0", "1", "2", "3", "4", "5", "6"};
 
 std::optional<Key> KeyNamed(std::string_view name);
 

@@ -22,13 +22,13 @@ public:
     ~Window();
 
     SDL_Window* Native() const { return window_; }
+    Vec2 Size() const;
 
     // Passes the waiting events on, their positions mapped by `toInterface`. False once the player has closed it.
     bool PumpEvents(Input& input, const std::function<Vec2(Vec2)>& toInterface);
 
 private:
     void OnKey(const SDL_Event& event, Input& input);
-    Vec2 Size() const;
 
     SDL_Window* window_ = nullptr;
 };
