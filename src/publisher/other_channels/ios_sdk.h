@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/signal.h"
 #include "publisher/analytics/shu_shu.h"
 
 namespace zentrix {
