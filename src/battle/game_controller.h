@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,13 +25,18 @@ class NPCController;
 class PlayerController;
 class UAVController;
 class UIPanel;
+struct Sprite;
 
 enum class GameState { begin, play, gameover };
 
+// How far ahead of the hero the view is put at the start, and after a lost life.
+inline constexpr float kCameraLead = 3;
 inline constexpr int kHeroCount = 2;
 inline constexpr int kGunCount = 7;
 inline constexpr int kBossCoins = 15;
 inline constexpr int kMiniBossCoins = 8;
+// Nothing aims at a target nearer than this.
+inline constexpr float kPointBlank = 0.5f;
 
 // The entries of GameController::listcirtwhambang.
 enum BattleLabel { kCritLabel, kGrenadeKillLabel, kMeleeKillLabel, kBattleLabelCount };
@@ -45,7 +51,7 @@ public:
     MayBayController* maybay = nullptr;
     std::array<PlayerController*, kHeroCount> playerControllers{};
     std::array<NPCController*, kHeroCount> listNPCs{};
-    std::array<std::string, kGunCount> gunSprite;
+    std::array<const Sprite*, kGunCount> gunSprite{};
     AudioSource* auBG = nullptr;
     std::array<std::string, kChapterCount> bgClip;
     std::array<CritWhamBang*, kBattleLabelCount> listcirtwhambang{};
@@ -88,10 +94,10 @@ public:
     void OnFirstActivation() override;
     void OnFrame(float deltaTime) override;
     void OnSwitchedOff() override;
+    void OnQuit() override { gameState = GameState::gameover; }
 
     // The drop-in has ended.
     void ActiveUI();
-    void DisplaySetting();
     void StopAll() { StopAllTasks(); }
     void AddCombo();
     // In the voice of this battle's hero.
@@ -101,6 +107,7 @@ public:
     void RemoveTarget(AutoTarget* enemy);
     void ResetActiveLeft();
     void ResetActiveRight();
+    static bool CanAimAt(const AutoTarget& target);
     // The nearest target that can be shot at, or null.
     AutoTarget* NearestTarget(Vec2 from) const;
 
@@ -111,6 +118,8 @@ public:
     void TryUseSkill();
     void HealthBtn();
     void OfferHealthPack();
+    // The move stick, while it is pushed far enough to count.
+    std::optional<Vec2> MoveAxis() const;
 
     // level_end.cpp
     void DelayWinFunc();
@@ -143,6 +152,7 @@ private:
     void CheckHaveArrow(WarningArrow& arrow, float side) const;
     void UpdateArrows(float deltaTime);
 
+    bool HeroObeys() const;
     void ReadKeys();
     void JoystickMovement();
     void JoystickShooting();
@@ -155,7 +165,7 @@ private:
 
     void FindRewardRows();
     void ThemManh();
-    void AddItem(int row, eLevel rarity);
+    void AddItem(int rowIndex, eLevel rarity);
 
     std::vector<TileVatPhamList> vatphamnhanduoc_;
     std::vector<ItemData> items_;

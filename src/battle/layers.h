@@ -6,8 +6,6 @@
 
 namespace zentrix {
 
-class Physics;
-
 enum class Layer : std::uint8_t {
     Default = 0,    // meets nothing
     Zone = 1,       // areas that wait for the hero: checkpoints, the red zone, slowing pools
@@ -54,6 +52,6 @@ inline constexpr LayerMask kGroundLayers{Layer::Ground, Layer::Platform, Layer::
 inline constexpr LayerMask kEnemyBodyLayers{Layer::Enemy, Layer::EnemyAlt};
 
 // Gives templates the names above and tells the physics which layers meet.
-void SetUpLayers(Physics& physics);
+void SetUpLayers();
 
 }  // namespace zentrix

@@ -41,6 +41,8 @@ public:
     void AddMission();
     void ResetProgress();
     void DoMission(int checkmission, int temp);
+    // Each combo mission is measured against one combo, never against a sum of them.
+    void ReachCombo(int combo);
     // Stores the result as the level's stars.
     void CheckMission() const;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -44,6 +45,9 @@ public:
     // True while another zone follows the current one.
     bool CheckPoint() const;
     void Shake(ShakeType type);
+    void SetFollowing(bool following);
+    // Moves the view at once, as far as its boundaries allow.
+    void JumpTo(float x);
 
     // Half the view.
     Vec2 Size() const { return cameraSize_; }
@@ -55,7 +59,7 @@ private:
     void NextPoint();
     void CacheSizeAndViewPos();
 
-    std::vector<SceneObject*> effectstage_;
+    std::vector<std::string> effectstage_;  // the template of each chapter's ambient effect
     Vec2 cameraSize_;
     float speed_ = 0;
     float velocity_ = 0;

@@ -13,7 +13,7 @@ class AudioSource;
 class FootPlayer;
 class Laser;
 class LineBlood;
-class ObjectPooler;
+class Parachute;
 class ParticleSystem;
 class Rigidbody;
 
@@ -34,7 +34,6 @@ class PlayerController : public Component {
 public:
     static inline Handle<PlayerController> instance;
     static constexpr int kLives = 3;
-    static constexpr float kParachuteGravity = 0.3f;
     static constexpr float kAimSpeed = 35;
 
     // --- player_controller.cpp ---
@@ -44,6 +43,7 @@ public:
     Collider* box = nullptr;
     FootPlayer* foot = nullptr;
     SkeletonAnimation* skeletonAnimation = nullptr;
+    Parachute* du = nullptr;
 
     void ReadFields(Fields& fields) override;
     void OnFirstActivation() override;
@@ -54,12 +54,13 @@ public:
     void OnUpdate(float deltaTime);
     void EndEvent();
     void AnimWin();
+    // Stops running and firing, for a battle that ends with the hero alive.
+    void StandDown();
 
     SceneObject& GetTransformPlayer() const { return Object(); }
     float GetTranformXPlayer() const { return Position().x; }
     // True while the hero faces left.
     bool FlipX() const { return skeletonAnimation->FlipX(); }
-    void SetFlipX(bool left);
     Vec2 Facing() const { return {FlipX() ? -1.0f : 1.0f, 0}; }
 
     // --- hero_movement.cpp ---
@@ -71,12 +72,14 @@ public:
     float slowRate = 0;  // per cent
     float speedMoveMax = 3;
     float speedmove = 0;
+    float forceJump = 0, timeJump = 0;
+    float fallPull = 0;  // added to gravity on the way down, so that a jump does not float
     bool candoublejump = false;
     Collider* colliderStand = nullptr;  // the one-way platform that the foot last landed on
 
     void OnFixedStep(float deltaTime) override;
 
-    void OnMove(Vec2 axis);
+    void OnMove(Vec2 axis, bool mayTurn);
     void StopMove();
     void TryJump();
     void Stun();
@@ -92,10 +95,13 @@ public:
     bool haveTarget = false;
     LayerMask layerTarget;
 
+    void SetFlipX(bool left);
     void SelectTarget();
     void SelectNonTarget(Vec2 direction);
     Vec2 posGun() const { return skeletonAnimation->BonePosition(boneBarrelGun_); }
     Vec2 GetTargetTranform() const;
+    // Where a ray from a muzzle leaves the view, or `previous` if it finds nothing.
+    Vec2 GetTargetFromDirection(Vec2 muzzle, Vec2 direction, Vec2 previous) const;
 
     // --- hero_weapons.cpp ---
 
@@ -152,19 +158,19 @@ private:
     enum class Stance { standing, crouching };
 
     void OnComplete(const TrackEntry& entry);
-    void OnCompleteDu(const TrackEntry& entry);
+    void OnCompleteDu();
+    void EndAction();
+    void PlayEnding(PlayerState state, AnimationRef animation, bool loop);
     void SetAnim();
     void PlayBody(AnimationRef animation, bool loop, Stance stance);
     void UpdateDirectionHint(float deltaTime);
 
     AssetSkeletonPlayerController apc_;
     AnimationRef currentAnim_;
-    SkeletonAnimation* du_ = nullptr;  // the hero under the parachute
     Vec2 offsetBox_, sizeBox_, offsetBoxSit_, sizeBoxSit_;
     Animator* animArrow_ = nullptr;
     float timeStand_ = 6;
 
-    bool ProbeGround() const;
     void UpdateGround();
     void Land();
     Task Jump(bool second);
@@ -172,11 +178,6 @@ private:
     void LockPlayer();
     void Halt();
 
-    LayerMask lm_;
-    SceneObject* poitRayGround_ = nullptr;
-    float radius_ = 0;
-    float forceJump_ = 0, timeJump_ = 0;
-    float fallPull_ = 0;
     bool dirMove_ = false;  // running left
     bool isWaitStand_ = false;
     bool isfalldow_ = false;  // falling without a jump
@@ -185,21 +186,19 @@ private:
     float timestun_ = 0, maxtimestun_ = 0;
     SceneObject *dustdown_ = nullptr, *dustrun_ = nullptr, *stunEffect_ = nullptr;
 
-    Vec2 GetTargetFromDirection(Vec2 direction);
-    void AimAlong(Vec2 direction);
-
     std::string strboneBarrelGun_;
     Bone boneBarrelGun_;
-    Vec2 targetTemp_;
 
     void CalculateForGun();
     void UpdateGun(float deltaTime);
     void UpdateMelee(float deltaTime);
     void UpdateReload(float deltaTime);
+    void Refill();
     void CreateBullet();
     void AddNumberBullet(int spent);
 
-    bool isShoot_ = false;  // a pull, or a burst of W2, is under way
+    bool isShoot_ = false;   // a pull, or a burst of W2, is under way
+    bool hasFired_ = false;  // since the trigger was last let go
     bool highShot_ = false;
     int countbullet_ = 0;
     int numberLine_ = 5;
@@ -221,6 +220,7 @@ private:
     void ShowHurt();
     void LoseLife();
     void DEAD();
+    void RaiseShield();
     void UpdateShield(float deltaTime);
     void Regenerate(float deltaTime);
 

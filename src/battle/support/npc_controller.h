@@ -4,11 +4,11 @@
 
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/component.h"
-#include "engine/core/layer.h"
 
 namespace zentrix {
 
 class LineBlood;
+class Parachute;
 class Rigidbody;
 
 // The companion of an escort map: follows the hero, fires now and then, and loses the level if it dies.
@@ -17,6 +17,7 @@ public:
     float health = 0;
     float maxHealth = 0;
     Rigidbody* rid = nullptr;
+    Parachute* du = nullptr;
     SceneObject* targetPos = nullptr;
 
     void ReadFields(Fields& fields) override;
@@ -31,24 +32,21 @@ public:
     void AnimWin();
 
 private:
-    void OnCompleteDu(const TrackEntry& entry);
     void Follow();
     void PlayBody(AnimationRef animation, bool loop = true);
-    void Aim(float deltaTime);
+    void PickTarget();
     void AimAhead();
+    void Face(bool left);
     void Shoot(float deltaTime);
     Task Jump();
     void DIE();
+    void PlayEnding(AnimationRef animation, bool loop);
 
     SkeletonAnimation* sk_ = nullptr;
-    SkeletonAnimation* du_ = nullptr;  // under the parachute
     AnimationRef run_, run2_, idle_, jump_, die_, aim_, win_, fire_, currentAnim_;
     std::string strboneBarrelGun_;
     Bone boneBarrelGun_;
     LineBlood* lineBlood_ = nullptr;
-    SceneObject* poitRayGround_ = nullptr;
-    float radius_ = 0;
-    LayerMask lm_;
     float distance_ = 0;  // from the hero, within which it stands still
     float forceJump_ = 0, timeJump_ = 0;
 

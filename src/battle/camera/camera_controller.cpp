@@ -1,0 +1,149 @@
+#include "battle/camera/camera_controller.h"
+
+#include "battle/camera/red_zone.h"
+#include "battle/game_controller.h"
+#include "battle/hero/player_controller.h"
+#include "battle/map/map_controller.h"
+#include "data/data_param.h"
+#include "engine/core/fields.h"
+#include "engine/core/log.h"
+#include "engine/core/templates.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/camera_rig.h"
+
+namespace zentrix {
+namespace {
+
+constexpr float kWallOutset = 0.5f;
+// The first chapter's maps from this one on have no ambient effect.
+constexpr int kFirstStillMap = 5;
+
+MapController& Map() {
+    return *GameController::instance->currentMap;
+}
+
+bool BattleGoesOn() {
+    return !GameController::instance->win && PlayerController::instance->playerState != PlayerState::Die;
+}
+
+}  // namespace
+
+void CameraController::ReadFields(Fields& fields) {
+    cameraRig = Object().Get<CameraRig>();
+    fields.Require("bouders", bouders);
+    fields.Require("posMove", posMove);
+    fields.Require("posBossMove", posBossMove);
+    fields.Require("redZone", redZone);
+    fields.Require("nextPointCheck", nextPointCheck);
+    fields.Require("effectstage", effectstage_);
+    fields.Require("speed", speed_);
+}
+
+void CameraController::OnCreate() {
+    if (!instance) instance = this;
+    CacheSizeAndViewPos();
+    Log::Error("{}:{}", cameraSize_.y * 2, cameraSize_.x * 2);
+    const Vec2 reach = cameraSize_ + Vec2{kWallOutset, kWallOutset};
+    bouders[kTopWall]->localPosition.y = reach.y;
+    bouders[kBottomWall]->localPosition.y = -reach.y;
+    bouders[kRightWall]->localPosition.x = reach.x;
+    bouders[kLeftWall]->localPosition.x = -reach.x;
+    SetFollowing(false);
+    cameraRig->zoneEntered.Connect(*this, [this](CameraZone&) { LockAtCheckpoint(); });
+}
+
+void CameraController::OnFirstActivation() {
+    if (DataParam::indexStage == 0 && DataParam::indexMap >= kFirstStillMap) return;
+    Templates::Instantiate(effectstage_.at(DataParam::indexStage), &Object());
+}
+
+void CameraController::BeginRedZone() {
+    if (Map().isRedZone) redZone->Begin();
+}
+
+void CameraController::Init() {
+    SetFollowing(true);
+    cameraRig->Follow(PlayerController::instance->Object());
+    cameraRig->rightBoundary = Map().RightEdge(currentCamBoidaries);
+    if (!Map().isRedZone) return;
+    redZone->ActiveRedZone();
+    redZone->SetActive(true);
+}
+
+void CameraController::SetFollowing(bool following) {
+    cameraRig->SetEnabled(following);
+}
+
+void CameraController::JumpTo(float x) {
+    const float rightmost = cameraRig->rightBoundary - cameraSize_.x;
+    SetPosition({std::min(std::max(x, LeftBoundary() + cameraSize_.x), rightmost), Position().y});
+}
+
+float CameraController::WallX(Wall wall) const {
+    return bouders[wall]->Position().x;
+}
+
+float CameraController::LeftBoundary() const {
+    return cameraRig->leftBoundary;
+}
+
+void CameraController::CacheSizeAndViewPos() {
+    const Camera& camera = *Object().Get<Camera>();
+    cameraSize_ = camera.HalfSize();
+    viewPos = camera.ViewRect();
+}
+
+void CameraController::OnAfterFrame(float deltaTime) {
+    if (!BattleGoesOn()) return;
+    CacheSizeAndViewPos();
+    if (!cameraRig->IsEnabled()) return;
+
+    // The smoothing time grows with the distance, so that each new stretch opens at a steady rate.
+    float& right = cameraRig->rightBoundary;
+    const float edge = Map().RightEdge(currentCamBoidaries);
+    if (right != edge) right = SmoothDamp(right, edge, velocity_, std::abs(edge - right) / (speed_ * 500), deltaTime);
+    if (setBoudariesLeft && !cameraRig->IsShaking()) cameraRig->leftBoundary = viewPos.min.x;
+}
+
+void CameraController::LockAtCheckpoint() {
+    if (!std::exchange(setBoudariesLeft, false)) return;
+    redZone->DisableRedZone();
+    Map().BeginAutoSpawn(Map().autoSpawnEnemys.at(currentCamBoidaries)->autoSpawnEnemy);
+}
+
+void CameraController::OnUpdate(float deltaTime) {
+    if (!BattleGoesOn()) return;
+    if (!setBoudariesLeft) {
+        if (GameController::instance->enemyLockCam.empty()) NextPoint();
+        if (BattleGoesOn()) Map().SpawnEnemy(deltaTime);
+    } else if (Position().x > lockCamPos_ + 1) {
+        nextPointCheck->SetActive(false);
+    }
+    if (redZone->IsActiveSelf()) redZone->SetPosRedZone(deltaTime);
+}
+
+bool CameraController::CheckPoint() const {
+    return currentCamBoidaries + 1 < std::ssize(Map().checkpointZones);
+}
+
+void CameraController::NextPoint() {
+    GameController& game = *GameController::instance;
+    if (!CheckPoint()) {
+        if (!game.isDestroyBoss) game.DelayWinFunc();
+        return;
+    }
+    ++currentCamBoidaries;
+    nextPointCheck->SetActive(true);
+    lockCamPos_ = Position().x;
+    game.PlayVoice(HeroVoice::letGo);
+    game.ResetActiveLeft();
+    game.ResetActiveRight();
+    Map().ResetAutoSpawn();
+    setBoudariesLeft = true;
+}
+
+void CameraController::Shake(ShakeType type) {
+    if (GameController::instance->gameState != GameState::gameover) cameraRig->Shake(static_cast<int>(type));
+}
+
+}  // namespace zentrix

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zentrix {
+
+// Makes the battle's components, layers and tags known to the templates and the physics.
+void RegisterBattleComponents();
+
+}  // namespace zentrix

@@ -1,0 +1,196 @@
+#include <cmath>
+
+#include "battle/camera/camera_controller.h"
+#include "battle/game_controller.h"
+#include "battle/hero/player_controller.h"
+#include "battle/layers.h"
+#include "battle/map/map_controller.h"
+#include "battle/sound/sound_controller.h"
+#include "battle/support/parachute.h"
+#include "data/data_param.h"
+#include "engine/core/time.h"
+#include "engine/physics/physics.h"
+
+namespace zentrix {
+namespace {
+
+constexpr float kWallGap = 1.5f;
+constexpr float kLandingSpeed = 1.5f;
+constexpr float kFastestFall = 18;
+
+// Within 135 degrees of straight up. Below that the stick crouches, except exactly straight down.
+bool InRunSector(Vec2 axis) {
+    return axis.y >= -std::abs(axis.x);
+}
+float SideOf(Vec2 axis) {
+    return axis.x > 0 ? 1.0f : -1.0f;
+}
+
+}  // namespace
+
+void PlayerController::OnFixedStep(float deltaTime) {
+    const float rise = rid->Velocity().y;
+    if (rise >= 0 || du->IsActiveSelf()) return;
+    rid->SetVelocityY(std::max(rise - fallPull * deltaTime, -kFastestFall));
+}
+
+void PlayerController::UpdateGround() {
+    isGround = du->ProbeGround();
+    rid->SetVelocityX(speedmove);
+    if (isGround) {
+        if (isfalldow_) speedmove = 0;
+        isfalldow_ = candoublejump = false;
+        posPlayerRevive_ = Position() + Vec2{0, 1};
+    } else if (playerState == PlayerState::Jump) {
+        isfalldow_ = false;
+    } else if (rid->Velocity().y < 0) {
+        isfalldow_ = true;
+    }
+}
+
+void PlayerController::OnMove(Vec2 axis, bool mayTurn) {
+    const bool inAir = playerState == PlayerState::Jump;
+    if (InRunSector(axis)) {
+        speedmove = SideOf(axis) * speedMoveMax * (isSlow ? 1 - slowRate / 100 : 1);
+        if (isGround && rid->Velocity().x == 0 && !dustrun_->IsActiveSelf()) {
+            dustrun_->localScale.x = SideOf(axis);
+            dustrun_->SetActive(true);
+        }
+        dirMove_ = axis.x <= 0;
+        if (inAir) return;
+        playerState = PlayerState::Run;
+    } else if (axis.x != 0) {
+        if (inAir) return;
+        playerState = PlayerState::Sit;
+    }
+    if (mayTurn && !haveTarget) SetFlipX(axis.x < 0);
+}
+
+void PlayerController::StopMove() {
+    if (playerState != PlayerState::Run && playerState != PlayerState::Sit) return;
+    playerState = PlayerState::Idle;
+    if (isfalldow_) isWaitStand_ = true;
+}
+
+void PlayerController::Land() {
+    const auto axis = GameController::instance->MoveAxis();
+    isWaitStand_ = !axis;
+    if (!axis) {
+        playerState = PlayerState::Idle;
+        speedmove = 0;
+    } else if (InRunSector(*axis)) {
+        playerState = PlayerState::Run;
+        speedmove = SideOf(*axis) * kLandingSpeed;
+        dirMove_ = axis->x <= 0;
+    } else if (axis->x != 0) {
+        playerState = PlayerState::Sit;
+    }
+}
+
+void PlayerController::TryJump() {
+    if (playerState == PlayerState::Jump) {
+        if (!candoublejump || isLowJump) return;
+        candoublejump = false;
+        PlaySound(soundGame::sounddoublejump);
+        StartTask(Jump(true));
+    } else if (playerState == PlayerState::Sit) {
+        if (colliderStand) Physics::IgnoreCollision(*foot->collider, *colliderStand, true);
+    } else {
+        PlaySound(soundGame::soundjump);
+        isMeleeAttack = false;
+        meleeAtackBox_->SetActive(false);
+        if (colliderStand) Physics::IgnoreCollision(*foot->collider, *colliderStand, false);
+        StartTask(Jump(false));
+    }
+}
+
+// The rise replaces gravity with an upward speed that falls evenly to nothing.
+Task PlayerController::Jump(bool second) {
+    playerState = PlayerState::Jump;
+    const float timeUp = timeJump / 2;
+    for (float t = 0; t <= timeUp && playerState == PlayerState::Jump; t += Time::Delta()) {
+        rid->SetVelocityY((timeUp - t) * forceJump * (second || isLowJump ? 0.5f : 1));
+        co_await NextFrame();
+    }
+    if (!second) candoublejump = !isLowJump;
+}
+
+void PlayerController::StandOn(Collider& ground) {
+    const Layer layer = ground.Object().layer;
+    if (layer != Layer::PlainGround) CheckColliderStand(layer == Layer::Platform ? &ground : nullptr);
+    currentStand_ = &ground.Object();
+    dustdown_->SetActive(true);
+}
+
+void PlayerController::CheckColliderStand(Collider* platform) {
+    if (colliderStand && colliderStand != platform) Physics::IgnoreCollision(*foot->collider, *colliderStand, false);
+    colliderStand = platform;
+}
+
+void PlayerController::LockPlayer() {
+    const GameController& game = *GameController::instance;
+    const CameraController& camera = *CameraController::instance;
+    // The second chapter's boss fills the end of its arena.
+    const bool bossWall =
+        DataParam::indexStage == 1 && DataParam::indexMap == kMapsPerChapter - 1 && game.isDestroyBoss;
+    const float right =
+        bossWall ? game.currentMap->autoSpawnEnemys.back()->Position().x + 2 : camera.WallX(kRightWall) - kWallGap;
+
+    const Vec2 position = Position();
+    const float x = std::min(std::max(position.x, camera.WallX(kLeftWall) + kWallGap), right);
+    if (x != position.x) SetPosition({x, position.y});
+    // Or the next physics step would carry the hero into the wall again, and the picture would shake.
+    if ((x >= right && speedmove > 0) || (x <= camera.WallX(kLeftWall) + kWallGap && speedmove < 0))
+        rid->SetVelocityX(0);
+}
+
+void PlayerController::Halt() {
+    rid->SetVelocity({});
+    speedmove = 0;
+}
+
+void PlayerController::Stun() {
+    if (playerState == PlayerState::Jump || GameController::instance->gameState != GameState::play) return;
+    if (!stun) timestun_ = maxtimestun_;
+    stun = true;
+    Halt();
+    DisableLaser();
+    if (playerState != PlayerState::Sit) {
+        playerState = PlayerState::Idle;
+        PlayBody(apc_.idleAnim, true, Stance::standing);
+    }
+    stunEffect_->SetActive(true);
+}
+
+void PlayerController::CalculateTimeStun(float deltaTime) {
+    if ((timestun_ -= deltaTime) > 0) return;
+    stun = false;
+    stunEffect_->SetActive(false);
+    meleeAtackBox_->SetActive(false);
+}
+
+void PlayerController::ResetPosRevive(bool afterdie, int healthBonus) {
+    // Over a pit, the last foothold is its very edge.
+    if (currentStand_ && !Physics::Raycast(foot->Position(), {0, -1}, 100, kGroundLayers)) {
+        posPlayerRevive_.x += currentStand_->Position().x < Position().x ? -1.0f : 1.0f;
+    }
+    // The hero may have dropped through it on the way down.
+    CheckColliderStand(nullptr);
+    StandDown();
+    isGround = false;
+    rid->gravityScale = 1;
+    SetPosition(posPlayerRevive_);
+    reloadObj_->SetActive(reload);
+    RaiseShield();
+    if (!afterdie) return;
+
+    CameraController& camera = *CameraController::instance;
+    camera.JumpTo(Position().x + kCameraLead);
+    skeletonAnimation->SetAnimation(kAimTrack, apc_.aimTargetAnim, false);
+    // The last hit's excess is not owed.
+    health = std::max(health, 0.0f);
+    AddHealth(maxHealth * static_cast<float>(healthBonus) / 100);
+    camera.SetFollowing(true);
+}
+
+}  // namespace zentrix
