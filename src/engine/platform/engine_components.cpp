@@ -4,6 +4,7 @@
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/templates.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/camera_rig.h"
 #include "engine/graphics/line_renderer.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -14,6 +15,7 @@ namespace zentrix {
 void RegisterEngineComponents() {
     Templates::Register<Animator>("Animator");
     Templates::Register<Camera>("Camera");
+    Templates::Register<CameraRig>("CameraRig");
     Templates::Register<LineRenderer>("LineRenderer");
     Templates::Register<ParticleSystem>("ParticleSystem");
     Templates::Register<SkeletonAnimation>("SkeletonAnimation");
