@@ -99,6 +99,7 @@ void PlayerController::OnFirstActivation() {
     du->landed.Connect(*this, [this] { OnCompleteDu(); });
     AddProperties();
     SetGun(DataUtils::itemWeapon.weponIndex);
+    du->Object().Get<SkeletonAnimation>()->SetSkin(skeletonAnimation->Skin());
     FollowSoundSwitch(*au);
 }
 
