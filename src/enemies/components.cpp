@@ -3,6 +3,9 @@
 #include "enemies/base/attack_box.h"
 #include "enemies/base/enemy_manager.h"
 #include "enemies/base/go_in_and_go_out_camera.h"
+#include "enemies/bosses/boss1_controller.h"
+#include "enemies/bosses/bullet_boss1.h"
+#include "enemies/bosses/mini_boss1.h"
 #include "enemies/chapter0/enemy0_controller.h"
 #include "enemies/chapter0/enemy1_controller.h"
 #include "enemies/chapter0/enemy2_controller.h"
@@ -49,6 +52,9 @@ void RegisterEnemyComponents() {
     Templates::Register<EnemyV1Controller>("EnemyV1Controller");
     Templates::Register<EnemyV2Controller>("EnemyV2Controller");
     Templates::Register<EnemyV3Controller>("EnemyV3Controller");
+    Templates::Register<MiniBoss1>("MiniBoss1");
+    Templates::Register<Boss1Controller>("Boss1Controller");
+    Templates::Register<BulletBoss1>("BulletBoss1");
 }
 
 }  // namespace zentrix
