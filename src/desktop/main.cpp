@@ -21,16 +21,18 @@ int Main(int argc, char** argv) {
     StandInHost host(VideoPolicy::Card);
     AppOptions options{.dataDir = DefaultDataDir(), .sound = true, .seed = std::random_device()(), .host = &host};
     bool fullscreen = false;
+    bool bridgeDemo = false;
 
     CLI::App cli("Zentrix, a side-scrolling run-and-gun game.", "zentrix");
     cli.failure_message(CLI::FailureMessage::help);
     cli.set_version_flag("--version", fmt::format("{} {}", Application::kName, Application::kVersion));
     cli.add_flag("--fullscreen", fullscreen, "Start on the whole screen (F11 switches)");
+    cli.add_flag("--bridge-demo", bridgeDemo, "Start in the demonstration of the publisher's bridge");
     cli.add_option("--data-dir", options.dataDir, "Folder of the save and the log")->type_name("DIR");
     CLI11_PARSE(cli, argc, argv);
     options.display = fullscreen ? Display::Fullscreen : Display::Window;
 
-    Game game(options);
+    Game game(options, bridgeDemo ? Start::BridgeDemo : Start::Game);
     if (const std::string& aside = Store::Get().MovedAsideTo(); !aside.empty()) {
         fmt::print(stderr, "zentrix: the save could not be read; it is kept as {} and the game starts fresh\n", aside);
     }

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "desktop/video_card.h"
+#include "engine/core/log.h"
 #include "publisher/kit/channel_name.h"
 #include "publisher/kit/zel_json.h"
 
@@ -29,6 +31,7 @@ HostValue StandInHost::Call(std::string_view method, const std::vector<HostValue
 }
 
 void StandInHost::Command(SendAndroid code, const std::string& payload) {
+    Log::Info("Host command {} {}", static_cast<int>(code), payload);
     switch (code) {
         case SendAndroid::Login: return Answer(FromAndroid::LoginSuccess, "desktop");
         case SendAndroid::onLogout: return Answer(FromAndroid::LogOut);
@@ -50,7 +53,8 @@ void StandInHost::Command(SendAndroid code, const std::string& payload) {
 }
 
 void StandInHost::PlayVideo() const {
-    AnswerVideo(video != VideoPolicy::Skipped);
+    if (video == VideoPolicy::Card) return ShowVideoCard(AnswerVideo);
+    AnswerVideo(video == VideoPolicy::Watched);
 }
 
 void StandInHost::AnswerArchive(const std::string& version) {

@@ -7,12 +7,18 @@
 #include "engine/core/world.h"
 #include "engine/platform/scene_manager.h"
 #include "publisher/ads/ads.h"
+#include "publisher/demo/demo_scenes.h"
 #include "publisher/kit/kit_reset.h"
 #include "scenes/play_scene.h"
 
 namespace zentrix {
 
-Game::Game(const AppOptions& options) : app_(options) {
+Game::Game(const AppOptions& options, Start start) : app_(options) {
+    if (start == Start::BridgeDemo) {
+        StartBridgeDemo();
+        return;
+    }
+
     RegisterBattleComponents();
     RegisterEnemyComponents();
     World::Create("DataController").Add<DataController>();

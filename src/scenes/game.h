@@ -4,11 +4,13 @@
 
 namespace zentrix {
 
+enum class Start { Game, BridgeDemo };
+
 // The whole game: the engine with the game's components, scenes and lasting objects, about to enter the loading scene.
 // Ending it quits, saves and leaves nothing behind, so that another can start in the same process.
 class Game {
 public:
-    explicit Game(const AppOptions& options);
+    explicit Game(const AppOptions& options, Start start = Start::Game);
 
     Application& App() { return app_; }
 

@@ -1,7 +1,9 @@
-#include "publisher/ads/ad_network_handlers.h"
 #include "publisher/ads/ads.h"
+#include "engine/ui/button.h"
+#include "publisher/ads/more_game.h"
 #include "publisher/ads/show_ads.h"
 #include "publisher/kit_test.h"
+#include "publisher/other_channels/ios_sdk.h"
 
 namespace zentrix {
 namespace {
@@ -59,6 +61,30 @@ TEST_F(AdsTest, APanelShowsItsAdsAsItOpensAndCloses) {
     panel.SetActive(true);
     panel.SetActive(false);
     EXPECT_EQ(Sent(), (Lines{"14:", "3:", "4:0", "3:"}));
+}
+
+TEST_F(AdsTest, TheMoreGamesButtonShowsOnOneStoreOnly) {
+    for (const int subChannel : {1000, 1007}) {
+        SetSubChannel(subChannel);
+        SceneObject& object = World::Create("MoreGame");
+        Button& button = object.Add<Button>();
+        object.Add<MoreGame>();
+        Step();
+        button.onClick.Raise();
+        EXPECT_EQ(object.IsActiveSelf(), subChannel == 1007);
+    }
+    EXPECT_EQ(Sent(), Lines{"18:"});
+}
+
+TEST_F(AdsTest, AnIosAdPausesOnceAndRestoresTheTimeScale) {
+    const IOSSdkInstance channel(true);
+    ZelboSdk::OnIOSPauseGameEvent.Connect(*this, Note<bool>("paused"));
+    Time::SetScale(0.5f);
+    for (const char* method : {"ResumeGame", "StopGame", "StopGame", "ResumeGame"})
+        Host::Post("ZELBO_SDK_IOS_CALLBACK", method, "");
+    Step();
+    EXPECT_EQ(Time::Scale(), 0.5f);
+    EXPECT_EQ(Heard(), (Lines{"paused true", "paused false"}));
 }
 
 }  // namespace

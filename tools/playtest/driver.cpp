@@ -29,7 +29,8 @@ Application& Driver::App() {
         game_ = std::make_unique<Game>(AppOptions{.dataDir = options_.dataDir,
                                                   .display = options_.draw ? Display::Offscreen : Display::None,
                                                   .seed = options_.seed + (starts_++ << 32),
-                                                  .host = &host_});
+                                                  .host = &host_},
+                                       options_.start);
     }
     return game_->App();
 }

@@ -27,6 +27,7 @@ struct DriverOptions {
     std::uint64_t seed = 1;
     std::string dataDir;  // Empty for a fresh temporary one.
     bool draw = false;    // Screenshots need it.
+    Start start = Start::Game;
 };
 
 // Runs the real game without a window and faster than real time, and acts on it only as a player can.

@@ -9,6 +9,9 @@
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/world_text.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace zentrix {
 
@@ -21,6 +24,12 @@ void RegisterEngineComponents() {
     Templates::Register<SkeletonAnimation>("SkeletonAnimation");
     Templates::Register<SpriteRenderer>("SpriteRenderer");
     Templates::Register<WorldText>("WorldText");
+
+    Templates::Register<Canvas>("Canvas");
+    Templates::Register<CanvasGroup>("CanvasGroup");
+    Templates::Register<Image>("Image");
+    Templates::Register<RectTransform>("RectTransform");
+    Templates::Register<Text>("Text");
 }
 
 }  // namespace zentrix

@@ -1,5 +1,7 @@
 #include "engine/platform/scene_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/world.h"
 
 namespace zentrix {
@@ -10,6 +12,11 @@ void SceneManager::Add(std::string name, std::function<void()> build) {
 
 std::shared_ptr<SceneLoad> SceneManager::Load(int buildIndex) {
     return Get().pending_ = std::make_shared<SceneLoad>(SceneLoad{buildIndex});
+}
+
+std::shared_ptr<SceneLoad> SceneManager::Load(std::string_view name) {
+    const std::vector<Scene>& scenes = Get().scenes_;
+    return Load(static_cast<int>(std::ranges::find(scenes, name, &Scene::name) - scenes.begin()));
 }
 
 std::string_view SceneManager::ActiveName() {

@@ -25,6 +25,7 @@ public:
 
     // A later request replaces one that has not been carried out.
     static std::shared_ptr<SceneLoad> Load(int buildIndex);
+    static std::shared_ptr<SceneLoad> Load(std::string_view name);
     // -1 and an empty name before the first scene.
     static int ActiveIndex() { return Get().active_; }
     static std::string_view ActiveName();

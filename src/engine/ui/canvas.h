@@ -12,6 +12,7 @@ public:
 
     int sortOrder;  // Higher lies on top.
 
+    void ReadFields(Fields& fields) override;
     void OnCreate() override;
 };
 

@@ -15,6 +15,8 @@ public:
     Vec2 size;
     // The point of the parent's rectangle that the position counts from: (0, 0) is its lower left corner.
     Vec2 anchor{0.5f, 0.5f};
+
+    void ReadFields(Fields& fields) override;
 };
 
 // Where and how one interface object shows. It is handed down from the canvas to the leaves.

@@ -27,6 +27,7 @@ public:
     // An empty name shows nothing; an unknown one throws.
     void SetSprite(std::string_view name);
 
+    void ReadFields(Fields& fields) override;
     void Draw(Renderer& renderer, const UiState& state) override;
     std::optional<Rect> PointerArea(const UiState& state) const override;
 };

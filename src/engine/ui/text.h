@@ -19,6 +19,7 @@ public:
         return block_;
     }
 
+    void ReadFields(Fields& fields) override;
     void Draw(Renderer& renderer, const UiState& state) override {
         Block().Draw(renderer, state.ArtToScreen(), color, state.tint);
     }

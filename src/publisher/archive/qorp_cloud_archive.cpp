@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "publisher/kit/persistent_object.h"
 #include "publisher/kit/zelbo_sdk.h"
+#include "publisher/toast/toast.h"
 #include "publisher/web/qorp_api.h"
 #include "publisher/web/qorp_setting.h"
 
@@ -54,6 +55,7 @@ void QorpCloudArchive::Initialize(std::int64_t userid, std::string userToken, Ca
 }
 
 bool QorpCloudArchive::CheckSignedIn() const {
+    if (!IsRunning) SdkToast::Toast("unlogin,retry after login", false, 1);
     return IsRunning;
 }
 

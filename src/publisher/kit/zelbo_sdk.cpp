@@ -4,6 +4,7 @@
 #include "publisher/archive/local_host_cloud_archive_server.h"
 #include "publisher/channel/kes_sdk_instance.h"
 #include "publisher/kit/persistent_object.h"
+#include "publisher/toast/toast.h"
 
 namespace zentrix {
 namespace {
@@ -86,6 +87,14 @@ void ZelboSdk::WaitTo(float time, Callback<> callback) {
 Task ZelboSdk::RunAfter(float time, Callback<> callback) {
     co_await WaitSeconds(time);
     callback();
+}
+
+int ZelboSdk::ShowToast(Text text, bool blocksRaycasts, float duration) {
+    return CustomToast::Toast(text, blocksRaycasts, duration);
+}
+
+ZelboSdkToast& ZelboSdk::GetToast() {
+    return CustomToast::GetToast();
 }
 
 }  // namespace zentrix
