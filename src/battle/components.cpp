@@ -10,6 +10,7 @@
 #include "battle/hero/player_controller.h"
 #include "battle/layers.h"
 #include "battle/map/barrier.h"
+#include "battle/map/contact_shadow.h"
 #include "battle/pickups/items.h"
 #include "battle/support/may_bay_controller.h"
 #include "battle/support/npc_controller.h"
@@ -31,6 +32,7 @@ void RegisterBattleComponents() {
     Templates::Register<Bullet>("Bullet");
     Templates::Register<CameraController>("CameraController");
     Templates::Register<ChainLightning>("ChainLightning");
+    Templates::Register<ContactShadow>("ContactShadow");
     Templates::Register<CritWhamBang>("CritWhamBang");
     Templates::Register<DisableObject>("DisableObject");
     Templates::Register<FootPlayer>("FootPlayer");

@@ -6,6 +6,7 @@
 #include "battle/pools/pools.h"
 #include "engine/core/templates.h"
 #include "engine/core/world.h"
+#include "scenes/map_loader.h"
 
 namespace zentrix {
 
@@ -17,6 +18,7 @@ void BuildBattleSupplies() {
 
 void BuildPlayScene() {
     GameController& game = *Templates::Instantiate("battle/battle").Get<GameController>();
+    game.placeMap = [](int chapter, int map) -> MapController& { return LoadMap(chapter, map); };
     BuildBattleScreen(World::Create("BattleScreen"), game);
 }
 

@@ -39,7 +39,7 @@ Vec2 ContactSheet::PlaceInView(int index) const {
     return cell_ * Vec2{static_cast<float>(index % columnsInView_), static_cast<float>(index / columnsInView_)};
 }
 
-void ContactSheet::Capture(std::string label) {
+void ContactSheet::Capture(std::string label, Vec2 shift) {
     Renderer& renderer = Renderer::Get();
     if (labels_.empty()) renderer.BeginFrame();
     const Vec2 corner = PlaceInView(static_cast<int>(labels_.size()));
@@ -49,7 +49,7 @@ void ContactSheet::Capture(std::string label) {
     const Vec2 offCenter = cell.Center() + Vec2{0, kLabelHeight / 2} - kInterfaceSize / 2;
     Camera& camera = *Camera::main;
     camera.orthographicSize = kInterfaceSize.y / 2 / pixelsPerUnit_;
-    camera.SetPosition(subject_.Center() - offCenter * Vec2{1, -1} / pixelsPerUnit_);
+    camera.SetPosition(subject_.Center() + shift - offCenter * Vec2{1, -1} / pixelsPerUnit_);
     const Vec2 origin = camera.WorldToInterface().origin;
 
     renderer.SetClip(cell);

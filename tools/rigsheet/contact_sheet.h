@@ -17,8 +17,8 @@ public:
     // `zoom` 1 is the size at which a 1280 x 720 window shows things.
     ContactSheet(const Rect& subject, float zoom, int columns, int rows);
 
-    // Takes the world as it is now into the next cell.
-    void Capture(std::string label);
+    // Takes the world as it is now into the next cell, with the subject moved by `shift`.
+    void Capture(std::string label, Vec2 shift = {});
     void Save(const std::string& file);
 
 private:

@@ -35,7 +35,7 @@ void Stage::RunViewTests() {
     // The hooks switch objects on and off, so the list is walked by index.
     for (std::size_t i = 0; i < drawables_.size(); ++i) {
         Drawable* drawable = drawables_[i];
-        if (!drawable) continue;
+        if (!drawable || !drawable->reportsView) continue;
         const bool inView = drawable->visible_ && view.Overlaps(drawable->WorldBounds());
         if (inView == drawable->inView_) continue;
         drawable->inView_ = inView;

@@ -33,6 +33,9 @@ public:
     void OnSwitchedOff() override;
 
 protected:
+    // False for a mere trimming, whose coming and going is not that of its object.
+    bool reportsView = true;
+
     // The bounds of a drawable that has nothing to show: they overlap no view.
     static constexpr Rect kNowhere{{1e9f, 1e9f}, {-1e9f, -1e9f}};
 

@@ -59,7 +59,7 @@ void Mesh::AddPolygon(const Sprite& tile, std::span<const Vec2> outline, Color t
 
 void Mesh::AddStrip(const Sprite& tile, const Strip& strip) {
     const Rect box = tile.WorldBox();
-    const float length = Distance(strip.from, strip.to);
+    const float length = std::abs(Cross(strip.to - strip.from, strip.up.Normalized()));
     const float start = strip.offset / box.Width(), end = start + length / box.Width();
     for (float index = std::floor(start); index < end && length > 0; ++index) {
         const auto corner = [&](float at, bool top) {

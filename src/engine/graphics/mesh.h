@@ -22,7 +22,7 @@ public:
     struct Strip {
         Vec2 from{};
         Vec2 to{};
-        // What one world unit of the sprite's height becomes.
+        // What one world unit of the sprite's height becomes. Its width is measured square to this.
         Vec2 up{0, 1};
         // Where in the endless row of tiles the strip starts, in world units.
         float offset = 0;
