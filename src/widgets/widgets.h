@@ -61,6 +61,10 @@ Button& AddIconButton(SceneObject& parent, std::string name, Box box, std::strin
                       std::string_view caption = {});
 // Any picture as a button: a card, a cell, a tile.
 Button& AddImageButton(SceneObject& parent, std::string name, Box box, std::string_view sprite);
+template <class Owner>
+void OnClick(Button& button, Owner& owner, void (Owner::*action)()) {
+    button.onClick.Connect(owner, [&owner, action] { (owner.*action)(); });
+}
 Text& LabelOf(const Button& button);
 void SetHue(Button& button, Hue hue);
 Toggle& AddSwitch(SceneObject& parent, std::string name, Vec2 at);
