@@ -1,14 +1,15 @@
 #include "scenes/game.h"
 
 #include "battle/components.h"
-#include "battle/sound/sound_controller.h"
 #include "data/data_controller.h"
 #include "enemies/components.h"
 #include "engine/core/world.h"
 #include "engine/platform/scene_manager.h"
+#include "menus/loading/loading.h"
 #include "publisher/ads/ads.h"
 #include "publisher/demo/demo_scenes.h"
 #include "publisher/kit/kit_reset.h"
+#include "scenes/menu_scene.h"
 #include "scenes/play_scene.h"
 
 namespace zentrix {
@@ -24,13 +25,8 @@ Game::Game(const AppOptions& options, Start start) : app_(options) {
     World::Create("DataController").Add<DataController>();
 
     SceneManager& scenes = SceneManager::Get();
-    scenes.Add("loading", [] {});
-
-    scenes.Add("menu", [] {
-        World::Create("SoundController").Add<SoundController>();
-        BuildBattleSupplies();
-    });
-
+    scenes.Add("loading", Loading::Build);
+    scenes.Add("menu", BuildMenuScene);
     scenes.Add("play", BuildPlayScene);
 
     World::Get().KeptRoot().AddChild("Ads").Add<Ads>();

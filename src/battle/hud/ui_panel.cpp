@@ -3,6 +3,7 @@
 #include "battle/game_controller.h"
 #include "battle/hero/player_controller.h"
 #include "battle/map/map_controller.h"
+#include "battle/settings/popup_setting.h"
 #include "battle/sound/sound_controller.h"
 #include "data/data_param.h"
 #include "data/data_utils.h"
@@ -63,7 +64,7 @@ void UIPanel::DisplayBtnHealth(bool disable, int total) {
 }
 
 void UIPanel::BtnBack() {
-    settingsRequested.Raise();
+    PopupSetting::Instance->ShowPanelSetting();
     PlaySound(soundGame::soundbtnclick);
 }
 

@@ -28,9 +28,6 @@ public:
     static constexpr int pricesGemRevive = 20;
     static constexpr int kRewardCells = 2;
 
-    // The pause button. The settings panel, which is the game's pause, lives above the battle.
-    static inline Signal<> settingsRequested;
-
     // --- ui_panel.cpp: the display during play ---
 
     void Begin();

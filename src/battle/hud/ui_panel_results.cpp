@@ -4,18 +4,17 @@
 #include "battle/hero/player_controller.h"
 #include "battle/hud/ui_panel.h"
 #include "battle/mission_controller.h"
+#include "battle/scene_flow.h"
 #include "battle/sound/sound_controller.h"
 #include "data/data_param.h"
 #include "data/data_utils.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
-#include "engine/platform/scene_manager.h"
 #include "publisher/ads/ads.h"
 
 namespace zentrix {
 namespace {
 
-constexpr int kLoadingScene = 0, kMenuScene = 1, kPlayScene = 2;
 constexpr int kFullHealth = 100;  // per cent
 
 bool CanPayRevive() {
@@ -139,9 +138,8 @@ void UIPanel::OutPlay(int nextscene, bool showstarterpack) {
     leaving_ = true;
     GameController::instance->StopAll();
     PlaySound(soundGame::soundbtnclick);
-    DataParam::nextSceneAfterLoad = nextscene;
     PlayerController::instance->EndEvent();
-    SceneManager::Load(kLoadingScene);
+    GoToScene(nextscene);
     if (showstarterpack && IsLastMap()) DataParam::showstarterpack = true;
 }
 

@@ -10,11 +10,15 @@ namespace zentrix {
 class ParticleView : public UiElement {
 public:
     ParticleEmitter emitter;
+    bool playOnSwitchOn = false;
     // The last particle has died and no more will come.
     Signal<> stopped;
 
     void Play() { emitter.Play(); }
 
+    void OnSwitchedOn() override {
+        if (playOnSwitchOn) Play();
+    }
     void OnSwitchedOff() override {
         emitter.Stop();
         emitter.Clear();

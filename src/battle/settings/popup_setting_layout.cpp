@@ -1,0 +1,41 @@
+#include "battle/settings/popup_setting.h"
+
+namespace zentrix {
+namespace {
+
+constexpr int kSortOrder = 100;
+
+Toggle& AddSetting(SceneObject& body, const char* name, float y, std::string_view icon, std::string_view label) {
+    SceneObject& row = AddImage(body, "Row", {0, y, 460, 84}, "well_paper").Object();
+    AddIcon(row, "Icon", {-176, 0, 56, 52}, icon);
+    AddText(row, "Label", {-30, 0, 200, 44}, label, 32, palette::kBrown, Align::Left);
+    return AddSwitch(row, name, {152, 0});
+}
+
+}  // namespace
+
+PopupSetting& PopupSetting::Build() {
+    SceneObject& canvas = AddCanvas("PopupSetting", kSortOrder);
+    const Modal modal = AddModal(canvas, "Settings", "设置", {580, 490}, PanelLook::paper);
+    auto& self = canvas.Add<PopupSetting>();
+    self.gPanelSetting = &modal.root;
+    self.txtTitle = &modal.title;
+    modal.close.onClick.Connect(self, [&self] { self.HideSetting(); });
+
+    self.tgSound = &AddSetting(modal.body, "Sound", 134, "ui/settings/sound", "音效");
+    self.tgSound->onValueChanged.Connect(self, [&self](bool on) { self.ChangeSound(on); });
+    self.tgMusic = &AddSetting(modal.body, "Music", 40, "ui/settings/music", "音乐");
+    self.tgMusic->onValueChanged.Connect(self, [&self](bool on) { self.ChangeMusic(on); });
+
+    SceneObject& row = AddGrid(modal.body, "Buttons", {0, -56}, {222, 68}, {16, 0}).Object();
+    AddButton(row, "RateUs", {0, 0, 222, 68}, "给我们评分", Hue::blue, "star_on").onClick.Connect(self, RateUs);
+    Button& exit = AddButton(row, "ExitBattle", {0, 0, 222, 68}, "退出战斗", Hue::red);
+    exit.onClick.Connect(self, [&self] { self.ExitBattle(); });
+    self.gExitBatle = &exit.Object();
+    AddButton(modal.body, "Resume", {0, -150, 300, 84}, "继续游戏").onClick.Connect(self, [&self] {
+        self.HideSetting();
+    });
+    return self;
+}
+
+}  // namespace zentrix

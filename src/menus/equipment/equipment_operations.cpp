@@ -1,0 +1,70 @@
+#include "data/data_controller.h"
+#include "data/data_utils.h"
+#include "menus/equipment/disassemble_manager.h"
+#include "menus/equipment/equipment_manager.h"
+#include "menus/equipment/piece_offer.h"
+#include "menus/main/main_menu_controller.h"
+
+namespace zentrix {
+namespace {
+
+constexpr auto kFixedWeapon = "W7";  // a prototype that cannot be improved
+
+void Notify(const std::string& message) {
+    MainMenuController::Instance->ShowMapNotify(message);
+}
+
+}  // namespace
+
+// Its button shows only while the pile suffices and the item is not owned yet.
+void EquipmentManager::UnlockThisItem() {
+    const ItemRef pile = itemSelected_;
+    ChooseItem(nullptr);
+    DataUtils::UnlockThisItem(pile);
+    MainMenuController::Instance->ShowCraftItem(ItemData::Crafted(pile->id, pile->Rarity()), "制作成功！");
+}
+
+void EquipmentManager::UpgradeItem() {
+    if (itemSelected_->id == kFixedWeapon) return Notify("该物品不能升级或进阶");
+    if (itemSelected_->curStar == kLastStar) return EvolveThisItem();
+    const int price = DataController::UpgradePrice(DataUtils::GetItemPrice(*itemSelected_));
+    if (price > DataUtils::playerInfo.coins) return Notify("没有足够的金币升级");
+    DataUtils::AddCoinAndGame(-price, 0);
+    DataUtils::UpgradeItem(itemSelected_);
+    itemSelectInfo_.Celebrate();
+}
+
+void EquipmentManager::EvolveThisItem() {
+    const ItemRef item = itemSelected_;
+    if (item->Rarity() == eLevel::Legendary) return Notify("物品已达最高等级");
+    if (DataUtils::OwnsCrafted(item->id, NextRarity(item->Rarity()))) return Notify("物品已经存在");
+    if (DataUtils::PiecesOf(item->id, item->Rarity()) < DataUtils::GetPiceByStar(*item, true)) {
+        Notify("物品部件不足");
+        return GetMoreItem();
+    }
+    ChooseItem(nullptr);
+    DataUtils::EvolveItem(item);
+    Notify(item->itemName + " 成功进阶!");
+}
+
+void EquipmentManager::EquipItem() {
+    const ItemRef item = itemSelected_;
+    ChooseItem(nullptr);
+    DataUtils::EquipItem(item->id, item->Rarity());
+}
+
+void EquipmentManager::GetMoreItem() {
+    gBuyMore_->Show(*itemSelected_);
+}
+
+void EquipmentManager::RemoveSelectedItem() {
+    disassembleManager_->Show(itemSelected_);
+}
+
+void EquipmentManager::DoDisassblem() {
+    if (lstAllItemSell_.empty()) return;
+    Disassemble(lstAllItemSell_);
+    DoCancelDisassemble();
+}
+
+}  // namespace zentrix

@@ -1,0 +1,81 @@
+#include "menus/items/item_views.h"
+
+#include "data/data_utils.h"
+#include "publisher/ads/ads.h"
+#include "widgets/motion.h"
+
+namespace zentrix {
+
+Color RarityColor(eLevel rarity) {
+    return Color::Parse(DataUtils::GetColorByItem(rarity)).value();
+}
+
+void ShowPieces(const ItemFrame& frame, std::string_view id, eLevel rarity, std::string_view caption) {
+    frame.Show(DataUtils::GetSpriteByType(rarity), DataUtils::GetSpriteByName(id), true, caption);
+}
+
+void ShowItem(const ItemFrame& frame, const ItemData& item, std::string_view caption) {
+    ShowPieces(frame, item.id, item.Rarity(), caption);
+    frame.piece->SetActive(!item.isUnlock);
+}
+
+ShowItemInfo::ShowItemInfo(SceneObject& parent, Box box) {
+    const float pitch = box.h / kMostStatLines;
+    const float left = -box.w / 2;
+    float y = box.y + (box.h - pitch) / 2;
+    for (Row& row : rows_) {
+        row.root = &AddImage(parent, "Stat", {box.x, y, box.w, pitch - 4}, "well").Object();
+        row.icon = &AddIcon(*row.root, "Icon", {left + 22, 0, 28, 28});
+        row.name = &AddText(*row.root, "Name", {left + 87, 0, 90, 30}, "", 21, palette::kMist, Align::Left);
+        row.value = &AddLabel(*row.root, "Value", {52, 0, box.w - 126, 30}, "", 22, Align::Right);
+        y -= pitch;
+    }
+}
+
+void ShowItemInfo::ShowInfo(const ItemData& item, StatStyle style) const {
+    const auto lines = StatLinesOf(item, style);
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        rows_[i].root->SetActive(i < lines.size());
+        if (i >= lines.size()) continue;
+        rows_[i].icon->SetSprite(KitSprite(lines[i].icon));
+        rows_[i].name->SetText(lines[i].name);
+        rows_[i].value->SetText(lines[i].value);
+    }
+}
+
+ItemCard::ItemCard(SceneObject& parent, std::string name, Vec2 at, float width)
+    : root_(&AddNode(parent, std::move(name), {at.x, at.y, width, kHeight})) {
+    const float left = -width / 2;
+    const Box beside{66, 0, width - 132, 0};
+    frame_ = AddItemFrame(*root_, "Frame", {left + 62, 170, 124, 124});
+    frame_.root->Add<PopIn>();
+    name_ = &AddLabel(*root_, "Name", {beside.x, 210, beside.w, 38}, "", 29);
+    badge_ = &AddImage(*root_, "Rarity", {beside.x, 170, 96, 30}, "rounded");
+    rarity_ = &AddLabel(badge_->Object(), "Label", {0, 1, 84, 28}, "", 21);
+    stars_ = AddStars(*root_, "Stars", {beside.x, 130, 142, 28}, DataUtils::MAX_STARS);
+    partLabel_ = &AddLabel(*root_, "PartLabel", {beside.x, 130, beside.w, 28}, "装备碎片", 22);
+    parts_ = AddBar(*root_, "Parts", {14, 80, width - 28, 28}, Hue::blue);
+    AddIcon(*parts_.root, "Piece", {left + 6, 2, 40, 40}, "piece");
+    stats_ = ShowItemInfo(*root_, {0, -88, width, 288});
+    description_ = &AddText(*root_, "Description", {0, -162, width - 12, 132}, "", 18, palette::kMist, Align::Left);
+}
+
+void ItemCard::Show(const ItemData& item, StatStyle style) const {
+    const Color color = RarityColor(item.Rarity());
+    ShowItem(frame_, item, item.quantity > 0 ? "x" + std::to_string(item.quantity + 1LL) : "");
+    name_->SetText(item.itemName);
+    name_->color = badge_->color = partLabel_->color = color;
+    rarity_->SetText(Ads::GetLevelCNStr(item.level));
+    stars_.root->SetActive(item.isUnlock);
+    stars_.Set(item.curStar + 1);
+    partLabel_->SetActive(!item.isUnlock);
+    parts_.Set(DataUtils::PiecesOf(item.id, item.Rarity()), DataUtils::GetPiceByStar(item, item.isUnlock));
+    stats_.ShowInfo(item, style);
+    description_->SetText(DataUtils::GetItemInfo(item));
+}
+
+void ItemCard::Celebrate() const {
+    frame_.root->Get<PopIn>()->Restart();
+}
+
+}  // namespace zentrix

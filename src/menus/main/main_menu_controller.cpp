@@ -1,0 +1,159 @@
+#include "menus/main/main_menu_controller.h"
+
+#include "battle/settings/popup_setting.h"
+#include "battle/sound/sound_controller.h"
+#include "data/data_controller.h"
+#include "data/data_param.h"
+#include "engine/platform/input.h"
+#include "menus/gifts/daily_gift.h"
+#include "menus/heroes/panel_heroes.h"
+#include "menus/items/item_views.h"
+#include "menus/items/popup_item_infomation.h"
+#include "menus/popups/popup_manager.h"
+#include "menus/shop/game_iap_manager.h"
+#include "menus/shop/popup_starter_pack.h"
+#include "menus/shop/shop_manager.h"
+#include "menus/stages/stage_manager.h"
+#include "publisher/ads/ads.h"
+
+namespace zentrix {
+
+void MainMenuController::OnCreate() {
+    Instance = this;
+    DataUtils::InitSpriteData(DataController::instance->allSpriteData);
+    DataUtils::walletChanged.Connect(*this, [this] { UpdateCoinAndGem(); });
+    removeAdsBtn->SetActive(false);
+    startPackBtn->SetActive(!PopupStarterPack::IsTaken());
+}
+
+void MainMenuController::OnSwitchedOn() {
+    UpdateCoinAndGem();
+    HideAllPanel();
+    UpdateStageImage();
+}
+
+void MainMenuController::OnFirstActivation() {
+    InitStageEffect(DataUtils::GetStageIndex());
+    if (DataParam::showstarterpack && !PopupStarterPack::IsTaken()) ShowStarterPack();
+    if (std::exchange(Ads::Instance->showHeroPanel, false)) ShowHeroTab();
+    if (std::exchange(Ads::Instance->showGearPanel, false)) ShowEquipment();
+    OnChangeCharAvarta(DataUtils::HeroIndex());
+}
+
+void MainMenuController::OnFrame(float) {
+    dailyGiftBtn->SetActive(!DataUtils::IsClaimReward());
+    if (!Input::Pressed(Key::Escape)) return;
+    HideAllPanel();
+    bookPanel->SetActive(false);
+    dailyGift->HideDailyGiftPanel();
+    PopupSetting::Instance->HideSetting();
+}
+
+void MainMenuController::SoundClickButton() {
+    PlaySound(soundGame::soundbtnclick);
+}
+
+void MainMenuController::UpdateCoinAndGem() const {
+    txtCoins->SetText(DataUtils::FormatAmount(DataUtils::playerInfo.coins));
+    txtGems->SetText(DataUtils::FormatAmount(DataUtils::playerInfo.gems));
+}
+
+void MainMenuController::OnChangeCharAvarta(int index) const {
+    txtPlayerName->SetText(DataUtils::Hero(index)->name);
+    imgChar->SetSprite(index == 0 ? "menu/island/avatar_male" : "menu/island/avatar_female");
+}
+
+void MainMenuController::HideAllPanel() const {
+    gPanelUIButton->SetActive(true);
+    gPanelStage->SetActive(false);
+    gPanelHeroes->SetActive(false);
+    shopManager->HideShop();
+    equipmentManager->SetActive(false);
+    pItemInfo->HidePopup();
+    popManager->ClosePopup();
+    HideConfirmPanel();
+}
+
+void MainMenuController::BackToMain(SceneObject& panel) const {
+    panel.SetActive(false);
+    Ads::Instance->ShowBanner(true);
+    gPanelUIButton->SetActive(true);
+}
+
+void MainMenuController::BackToMainFromHero() const {
+    const int shown = gPanelHeroes->_indexChoose;
+    if (DataUtils::Hero(shown)->isUnlock) {
+        DataUtils::SetHeroIndex(shown);
+        DataUtils::SaveAllHero();
+    }
+    gPanelHeroes->SetActive(false);
+    gPanelUIButton->SetActive(true);
+}
+
+void MainMenuController::ShowMapNotify(std::string mess, std::string_view addText, Callback<> addAction) const {
+    popManager->ClosePopup();
+    popManager->pType = PopupManager::POPUP_TYPE::MAP_NOTI;
+    popManager->mess_ = std::move(mess);
+    popManager->addBtn = !addText.empty();
+    popManager->addBtnText->SetText(addText);
+    popManager->addAction = std::move(addAction);
+    popManager->SetActive(true);
+}
+
+void MainMenuController::ShowCraftItem(const ItemData& item, std::string_view title) const {
+    txtConfirmTitle->SetText(title);
+    ShowItem(bouderConfirm, item);
+    nameRewardText->SetText(item.itemName);
+    nameRewardText->color = RarityColor(item.Rarity());
+    gConfirmPanel->SetActive(true);
+}
+
+void MainMenuController::ShowStarterPack() const {
+    SoundClickButton();
+    popManager->pType = PopupManager::POPUP_TYPE::STARTER_PACK;
+    popManager->SetActive(true);
+    DataParam::showstarterpack = false;
+}
+
+void MainMenuController::ShowHeroTab() const {
+    SoundClickButton();
+    gPanelUIButton->SetActive(false);
+    gPanelHeroes->SetActive(true);
+}
+
+void MainMenuController::ShowEquipment() const {
+    SoundClickButton();
+    equipmentManager->SetActive(true);
+}
+
+void MainMenuController::ShowShop(int tab) const {
+    SoundClickButton();
+    equipmentManager->SetActive(false);
+    shopManager->ChooseTab(tab);
+    shopManager->SetActive(true);
+}
+
+void MainMenuController::ShowSetting() {
+    SoundClickButton();
+    PopupSetting::Instance->ShowPanelSetting();
+}
+
+void MainMenuController::OpenBookPanel() const {
+    SoundClickButton();
+    bookPanel->SetActive(true);
+}
+
+void MainMenuController::WatchAds() const {
+    Ads::Instance->ShowRewardVideo({*this, [] { DataUtils::AddCoinAndGame(kVideoCoins, 0); }});
+}
+
+void MainMenuController::BuyRemoveAds() {
+    SoundClickButton();
+    GameIAPManager::Instance->BuyProduct(kDonation.id);
+}
+
+void MainMenuController::ChangeRemoveAds() const {
+    removeAdsBtn->SetActive(!DataUtils::HasRemoveAds());
+}
+
+}  // namespace zentrix

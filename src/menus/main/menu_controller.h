@@ -1,0 +1,49 @@
+#pragma once
+
+#include "widgets/widgets.h"
+
+namespace zentrix {
+
+class AchievmentAndDailyQuestPanel;
+class AudioSource;
+class GiftDailyPanel;
+class PanelAnimReward;
+
+// Starts the menu, and keeps the meta game's panels and the red dots of their buttons.
+class MenuController : public Component {
+public:
+    static inline Handle<MenuController> instance;
+
+    AudioSource* auBG = nullptr;
+    PanelAnimReward* panelAnimReward = nullptr;
+    SceneObject* freeRewardVideoPanel = nullptr;
+    AchievmentAndDailyQuestPanel* achievementAndDailyQuestPanel = nullptr;
+    SceneObject* PrimeAccountPanel = nullptr;
+    SceneObject* blackMarketpanel = nullptr;
+    GiftDailyPanel* giftDailyPanel = nullptr;
+
+    SceneObject* warningEvent = nullptr;
+    SceneObject* warningPrimeAccount = nullptr;
+    SceneObject* warningvideoreward = nullptr;
+    SceneObject* warningGiftDaily = nullptr;
+    Text* primeText = nullptr;
+
+    void DisplayWarning() const;
+    void CheckWarningGiftDaily() const;
+    void CheckDisplayWarningPrimeAccount() const;
+
+    void BtnOpenGiftDaily(bool open) const;
+    void BtnOpenAchievementAndDailyQuest() const;
+    void BtnDisplayPrimeAccount(bool open) const;
+    void BtnDisplayBlackMarket(bool open) const;
+    void BtnDisplayFreeRewardVideoPanel(bool open) const;
+
+    void OnCreate() override;
+    void OnFirstActivation() override;
+    void OnFrame(float deltaTime) override;
+
+private:
+    void CloseAll() const;
+};
+
+}  // namespace zentrix

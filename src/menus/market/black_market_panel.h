@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "widgets/widgets.h"
+
+namespace zentrix {
+
+class BouderBlackmarket;
+
+// Sells single pieces for coins, from a stock that changes every evening.
+class BlackMarketPanel : public Component {
+public:
+    static BlackMarketPanel& Build(SceneObject& parent);
+
+    // The first renewal of a period costs a video, every further one gems.
+    void BtnReset();
+
+    void OnSwitchedOn() override { Display(); }
+    void OnFrame(float deltaTime) override;
+
+private:
+    void Reward();
+    void Display();
+
+    std::vector<BouderBlackmarket*> bouders_;
+    Button* btnVideoReset_ = nullptr;
+    Button* btnGemReset_ = nullptr;
+};
+
+}  // namespace zentrix

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "menus/popups/weapon_stats.h"
+
+namespace zentrix {
+
+class PopupManager;
+
+// The one-time offer of a weapon, coins and health packs for a video.
+class PopupStarterPack : public Component {
+public:
+    Text* tmpWPName = nullptr;
+    WeaponStats stats;
+
+    static PopupStarterPack& Build(PopupManager& popups);
+    static bool IsTaken();
+
+    void BuyPack();
+
+    void OnCreate() override { InitWeaponInfo(); }
+
+private:
+    void InitWeaponInfo();
+
+    PopupManager* popups_ = nullptr;
+    Image* picture_ = nullptr;
+};
+
+}  // namespace zentrix

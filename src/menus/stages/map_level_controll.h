@@ -1,0 +1,28 @@
+#pragma once
+
+#include "widgets/widgets.h"
+
+namespace zentrix {
+
+// One map's button on a chapter's path.
+class MapLevelControll : public Component {
+public:
+    int stageIndex = 0;
+    int mapIndex = 0;
+    bool canPlay = false;
+    Button* btn = nullptr;
+
+    static MapLevelControll& Build(SceneObject& parent, int stage, int map, Vec2 at);
+
+    // Reads the map's state in the selected mode.
+    void RefreshMap(int currentMap);
+    void SwitchColor(bool selected);
+
+private:
+    Image* imgMap_ = nullptr;
+    Stars imgStars_;
+    SceneObject* uiShiny_ = nullptr;
+    SceneObject* lock_ = nullptr;
+};
+
+}  // namespace zentrix

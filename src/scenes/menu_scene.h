@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zentrix {
+
+void BuildMenuScene();
+
+}  // namespace zentrix
