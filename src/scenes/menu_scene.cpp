@@ -64,7 +64,7 @@ void BuildMenuScene() {
 
     main.gPanelStage = &StageManager::Build(screens);
     main.gPanelHeroes = &PanelHeroes::Build(screens, panels);
-    main.equipmentManager = &EquipmentManager::Build(screens).Object();
+    main.equipmentManager = &EquipmentManager::Build(screens, panels).Object();
     menu.blackMarketpanel = &BlackMarketPanel::Build(screens).Object();
     main.shopManager = &ShopManager::Build(screens, panels);
     LuckChestPanel::Build(main.shopManager->TabLuckyChest(), panels);

@@ -25,7 +25,7 @@ SceneObject& AddColumn(SceneObject& parent, std::string name, float x, std::stri
 
 }  // namespace
 
-EquipmentManager& EquipmentManager::Build(SceneObject& parent) {
+EquipmentManager& EquipmentManager::Build(SceneObject& parent, SceneObject& overlay) {
     const Screen screen = AddScreen(parent, "Equipment", "装备");
     auto& manager = screen.root.Add<EquipmentManager>();
     OnClick(screen.back, manager, &EquipmentManager::BackToMainMenu);
@@ -38,8 +38,8 @@ EquipmentManager& EquipmentManager::Build(SceneObject& parent) {
     manager.LayOutInventory();
     manager.LayOutDetails();
     manager.LayOutActions();
-    manager.gBuyMore_ = &PieceOffer::Build(screen.root);
-    manager.disassembleManager_ = &DisassembleManager::Build(screen.root);
+    manager.gBuyMore_ = &PieceOffer::Build(overlay);
+    manager.disassembleManager_ = &DisassembleManager::Build(overlay);
     DataUtils::inventoryChanged.Connect(manager, [&manager] {
         if (manager.IsOn()) manager.RefreshInventory();
     });

@@ -13,7 +13,8 @@ class PieceOffer;
 // The equipment screen: the inventory on the left, the chosen entry and the worn item of its kind on the right.
 class EquipmentManager : public Component {
 public:
-    static EquipmentManager& Build(SceneObject& parent);
+    // Its two pop-ups go to `overlay`.
+    static EquipmentManager& Build(SceneObject& parent, SceneObject& overlay);
 
     void ChooseTab(int tab);
     void ChooseItem(ItemRef item);  // null clears the selection
