@@ -130,10 +130,11 @@ private:
     }
 
     static Collider& AddSlab(SceneObject& map, Layer layer, Arena::Span span, float depth) {
-        SceneObject& slab = AddAt(map, {(span.from + span.to) / 2, span.top - 0.5f});
+        const float originDepth = std::min(0.5f, depth / 2);
+        SceneObject& slab = AddAt(map, {(span.from + span.to) / 2, span.top - originDepth});
         slab.layer = layer;
         auto& collider = slab.Add<Collider>();
-        collider.SetBox({span.to - span.from, depth}, {0, 0.5f - depth / 2});
+        collider.SetBox({span.to - span.from, depth}, {0, originDepth - depth / 2});
         return collider;
     }
 
