@@ -45,7 +45,12 @@ void Driver::Restart() {
 }
 
 void Driver::Step(int frames) {
-    for (int i = 0; i < frames; ++i) App().Step();
+    Application& app = App();
+    for (int i = 0; i < frames; ++i) {
+        stepping.Raise();
+        app.Step();
+        stepped.Raise();
+    }
 }
 
 void Driver::Wait(float seconds) {

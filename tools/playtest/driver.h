@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "desktop/stand_in_host.h"
-#include "engine/core/handle.h"
+#include "engine/core/signal.h"
 #include "engine/platform/input.h"
 #include "engine/storage/temp_dir.h"
 #include "engine/ui/ui_system.h"
@@ -38,6 +38,7 @@ public:
     ~Driver() override;
 
     Application& App();
+    std::uint64_t Seed() const { return options_.seed; }
     const std::string& DataDir() const { return options_.dataDir; }
     // Quits as the window's close button does. The next frame starts the game again, over the same store.
     void Quit();
@@ -74,6 +75,9 @@ public:
     void Shot(const std::string& file);
 
     const std::vector<std::string>& Faults() const { return faults_; }
+
+    // Around each frame of the game.
+    Signal<> stepping, stepped;
 
 private:
     std::optional<Vec2> PointOf(std::string_view button);

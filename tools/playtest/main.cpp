@@ -2,10 +2,27 @@
 #include <cstdio>
 
 #include "engine/core/clock.h"
+#include "playtest/bench.h"
+#include "playtest/level.h"
+#include "playtest/monkey.h"
 #include "playtest/script.h"
 
 namespace zentrix {
 namespace {
+
+void AddLevelOptions(CLI::App& command, LevelOptions& options) {
+    const std::map<std::string, int> guns = {{"W1", 0}, {"W2", 1}, {"W3", 2}, {"W4", 3},
+                                             {"W5", 4}, {"W6", 5}, {"W7", 6}};
+    const std::map<std::string, Policy> policies = {{"play", Policy::play}, {"idle", Policy::idle}};
+    command.add_option("--chapter", options.level.chapter)->required()->check(CLI::Range(0, 2));
+    command.add_option("--map", options.level.map)->required()->check(CLI::Range(0, 7));
+    command.add_option("--mode", options.level.mode, "Normal, hard, super hard")->check(CLI::Range(0, 2));
+    command.add_option("--hero", options.level.hero)->check(CLI::Range(0, 1));
+    command.add_option("--weapon", options.level.gun)->transform(CLI::CheckedTransformer(guns));
+    command.add_option("--policy", options.policy)->transform(CLI::CheckedTransformer(policies));
+    command.add_option("--shots", options.shotsDir, "Folder for a PNG every few seconds");
+    command.add_option("--every", options.secondsPerShot, "Seconds between two shots")->capture_default_str();
+}
 
 int Main(int argc, char** argv) {
     CLI::App cli("Plays Zentrix without a window, as a player would, and reports in JSON lines.", "playtest");
@@ -21,6 +38,20 @@ int Main(int argc, char** argv) {
     script->add_option("FILE", file, "The script, or - for standard input")->required();
     script->callback([&] { exitCode = RunScript(options, file); });
 
+    LevelOptions levelOptions;
+    CLI::App* level = cli.add_subcommand("level", "Plays one map with the bot, in the gear that a player owns by then");
+    AddLevelOptions(*level, levelOptions);
+    level->callback([&] { exitCode = RunLevel(options, levelOptions); });
+
+    std::int64_t frames = 0;
+    CLI::App* monkey = cli.add_subcommand("monkey", "Plays at random through every scene");
+    monkey->add_option("--frames", frames)->required();
+    monkey->callback([&] { exitCode = RunMonkey(options, frames); });
+
+    cli.add_subcommand("bench", "Measures the busiest fight of each chapter")->callback([&] {
+        exitCode = RunBench(options);
+    });
+
     // A run must not depend on the day on which it is made.
     Clock::Set(DateTime::Of(2027, 3, 5, 12));
     CLI11_PARSE(cli, argc, argv);
@@ -29,6 +60,21 @@ int Main(int argc, char** argv) {
 
 }  // namespace
 }  // namespace zentrix
+
+#ifndef __SANITIZE_ADDRESS__
+// Counts allocations for the benchmark. The sanitizer has operators of its own, which are left in place.
+void* operator new(std::size_t size) {
+    ++zentrix::heapAllocations;
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+#endif
 
 int main(int argc, char** argv) {
     try {

@@ -11,6 +11,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/storage/store.h"
+#include "playtest/fight.h"
 #include "playtest/report.h"
 
 namespace zentrix {
@@ -70,6 +71,10 @@ const std::map<std::string, Line> kLines = {
     {"until", [](Driver& driver, const std::string& scene) { driver.UntilScene(scene); }},
     {"tap", [](Driver& driver, const std::string& button) { driver.Tap(button); }},
     {"key", PressKey},
+    {"fight",
+     [](Driver& driver, const std::string&) {
+         PrintLine({{"result", Fight(driver).OutcomeName()}});
+     }},
     {"texts", PrintTexts},
     {"buttons", PrintButtons},
     {"video", SetVideo},

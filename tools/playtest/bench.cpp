@@ -1,0 +1,168 @@
+#include "playtest/bench.h"
+
+#include <malloc.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <numeric>
+
+#include "battle/scene_flow.h"
+#include "data/tables.h"
+#include "engine/core/time.h"
+#include "engine/graphics/renderer.h"
+#include "engine/platform/scene_manager.h"
+#include "playtest/fight.h"
+#include "playtest/level_start.h"
+#include "playtest/report.h"
+
+namespace zentrix {
+namespace {
+
+constexpr std::size_t kFightFrames = 15 * Time::kFrameRate;
+constexpr int kTrips = 50;
+
+// Of this thread, so that other work on the machine does not count.
+double ThreadMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double WallMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double Percentile(std::vector<double> values, std::size_t percent) {
+    std::ranges::sort(values);
+    return values.at((values.size() - 1) * percent / 100);
+}
+
+// The cost of each frame of the game alone, without the bot.
+struct Meter : Tracked {
+    explicit Meter(Driver& driver) {
+        driver.stepping.Connect(*this, [this] {
+            allocationsBefore = heapAllocations;
+            msBefore = ThreadMs();
+        });
+        driver.stepped.Connect(*this, [this] {
+            const double ms = ThreadMs() - msBefore;
+            allocations.push_back(static_cast<double>(heapAllocations - allocationsBefore));
+            stepMs.push_back(ms);
+        });
+    }
+
+    std::vector<double> stepMs;
+    std::vector<double> allocations;
+    double msBefore = 0;
+    std::int64_t allocationsBefore = 0;
+};
+
+struct BusyFight {
+    LevelChoice level;
+    std::size_t firstFrame = 0;
+    double totalMs = 0;
+    std::vector<double> stepMs;
+    double allocationsPerFrame = 0;
+};
+
+BusyFight FindBusiestFight(const DriverOptions& options, int chapter) {
+    BusyFight busiest;
+    for (int map = 0; map < kMapsPerChapter; ++map) {
+        const LevelChoice level{.chapter = chapter, .map = map, .mode = 1};
+        Driver driver(options);
+        PrepareSave(driver, level);
+        EnterLevel(driver, level);
+        const Meter meter(driver);
+        Fight(driver);
+        for (std::size_t first = 0; first + kFightFrames <= meter.stepMs.size(); first += Time::kFrameRate) {
+            const auto stepMs = std::span(meter.stepMs).subspan(first, kFightFrames);
+            const auto allocations = std::span(meter.allocations).subspan(first, kFightFrames);
+            const double totalMs = std::reduce(stepMs.begin(), stepMs.end());
+            if (totalMs <= busiest.totalMs) continue;
+            busiest = {level,
+                       first,
+                       totalMs,
+                       {stepMs.begin(), stepMs.end()},
+                       std::reduce(allocations.begin(), allocations.end()) / kFightFrames};
+        }
+    }
+    return busiest;
+}
+
+// Plays the same fight again, drawing its busy stretch.
+Json Measure(DriverOptions options, const BusyFight& fight, std::size_t& faults) {
+    options.draw = true;
+    Driver driver(options);
+    PrepareSave(driver, fight.level);
+    driver.App().Draw();
+
+    // The frame that builds the level is the last one before the battle; its first picture loads the art.
+    double loadBegan = 0;
+    const Tracked untilLoaded;
+    driver.stepping.Connect(untilLoaded, [&loadBegan] { loadBegan = WallMs(); });
+    EnterLevel(driver, fight.level);
+    driver.App().Draw();
+    const double levelLoadMs = WallMs() - loadBegan;
+
+    std::size_t frame = 0;
+    int drawCallsMax = 0;
+    std::vector<double> drawMs;
+    Fight(driver, Policy::play, [&] {
+        if (frame++ - fight.firstFrame >= kFightFrames) return;
+        const double began = WallMs();
+        driver.App().Draw();
+        drawCallsMax = std::max(drawCallsMax, Renderer::Get().DrawCalls());
+        Renderer::Get().Present();
+        drawMs.push_back(WallMs() - began);
+    });
+    faults += driver.Faults().size();
+    return {{"stepMsP50", Percentile(fight.stepMs, 50)},
+            {"stepMsP99", Percentile(fight.stepMs, 99)},
+            {"drawCallsMax", drawCallsMax},
+            {"drawMsP50", Percentile(drawMs, 50)},
+            {"drawMsP99", Percentile(drawMs, 99)},
+            {"allocationsPerFrame", fight.allocationsPerFrame},
+            {"levelLoadMs", levelLoadMs}};
+}
+
+// How much the heap grows from the tenth trip, by when the pools and caches are full, to the last.
+double HeapGrowthKib(Driver& driver) {
+    PrepareSave(driver, {});
+    double warm = 0;
+    double now = 0;
+    for (int trip = 1; trip <= kTrips; ++trip) {
+        EnterLevel(driver, {.chapter = trip % kChapterCount});
+        driver.Wait(6);
+        driver.SetKey(Key::S, true);
+        driver.Press(Key::Right, 8);
+        driver.SetKey(Key::S, false);
+        GoToScene(kMenuScene);
+        driver.UntilScene("menu");
+        driver.Wait(1);
+        now = static_cast<double>(mallinfo2().uordblks) / 1024;
+        if (trip == 10) warm = now;
+    }
+    return now - warm;
+}
+
+}  // namespace
+
+int RunBench(const DriverOptions& options) {
+    Json worst;
+    std::size_t faults = 0;
+    for (int chapter = 0; chapter < kChapterCount; ++chapter) {
+        const BusyFight fight = FindBusiestFight(options, chapter);
+        const Json figures = Measure(options, fight, faults);
+        Json line = {{"chapter", chapter}, {"map", fight.level.map}};
+        for (const auto& [name, value] : figures.items()) {
+            line[name] = std::round(value.get<double>() * 1000) / 1000;
+            worst[name] = std::max(worst[name], line[name]);
+        }
+        PrintLine(line);
+    }
+    Driver driver(options);
+    worst["heapGrowthKib"] = std::round(HeapGrowthKib(driver));
+    return Finish(driver, worst, faults == 0);
+}
+
+}  // namespace zentrix

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "playtest/bot/pilot.h"
+#include "playtest/driver.h"
+
+namespace zentrix {
+
+class AutoTarget;
+
+enum class Policy {
+    play,  // fights, dodges and goes for the missions
+    idle,  // walks on and never attacks
+};
+
+// Plays the running battle through the keyboard. It reads what a player can see and changes nothing itself.
+class Bot {
+public:
+    Bot(Driver& driver, Policy policy, std::uint64_t seed);
+
+    // Sets the keys for the next frame.
+    void Act();
+    void ReleaseKeys();
+
+private:
+    // The way in which the missions want the current target killed.
+    enum class Finish { shot, melee, grenade };
+
+    void TrackTarget();
+    Finish WantedFinish() const;
+    void ChoosePlace();
+    std::optional<Vec2> WantedPickup() const;
+    Vec2 WayOn() const;
+    void Move();
+    void Attack();
+    void Hold(Key key, bool down);
+
+    Driver& driver_;
+    Policy policy_;
+    RandomStream random_;
+    std::optional<Pilot> pilot_;
+    std::array<bool, kKeyNames.size()> held_{};
+
+    Handle<AutoTarget> target_;
+    float targetHealth_ = 0;
+    float secondsOnTarget_ = 0;
+    float secondsWithoutEffect_ = 0;
+    float standOff_ = 1;  // a share of the comfortable distance
+    float secondsOnPickups_ = 0;
+    int frame_ = 0;
+};
+
+}  // namespace zentrix

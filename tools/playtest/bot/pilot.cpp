@@ -1,0 +1,131 @@
+#include "playtest/bot/pilot.h"
+
+#include <bit>
+
+#include "battle/camera/camera_controller.h"
+#include "battle/game_controller.h"
+#include "battle/hero/player_controller.h"
+#include "battle/map/map_controller.h"
+#include "engine/core/time.h"
+#include "engine/physics/physics.h"
+
+namespace zentrix {
+namespace {
+
+constexpr int kFramesPerChoice = 5;
+constexpr int kLookAhead = 50;
+constexpr int kLongestMove = 160;
+constexpr float kHitCost = 3;
+constexpr float kFallCost = 1000;
+// A move under way is only given up for a clearly better one.
+constexpr float kStubbornness = 0.05f;
+// Time counts a little less than distance, or standing still would be as good as getting on.
+constexpr float kTimeWeight = 0.6f;
+
+Terrain Survey() {
+    const MapController& map = *GameController::instance->currentMap;
+    return {map.pointBeginPlayer->Position().x - 8, map.RightEdge(static_cast<int>(map.checkpointZones.size()) - 1)};
+}
+
+Motion::Ability AbilityOfHero() {
+    const PlayerController& hero = *PlayerController::instance;
+    return {.speed = hero.speedMoveMax * (hero.isSlow ? 1 - hero.slowRate / 100 : 1),
+            .riseTime = hero.timeJump / 2,
+            .jumpForce = hero.forceJump,
+            .fallGravity = Physics::kGravity + hero.fallPull,
+            .lowJump = hero.isLowJump};
+}
+
+Rect BodyOf(const Motion& motion) {
+    return {motion.soles + Vec2{-0.42f, 0}, motion.soles + Vec2{0.42f, motion.crouching ? 1.25f : 1.8f}};
+}
+
+}  // namespace
+
+Pilot::Pilot(std::uint64_t seed, bool dodges)
+    : terrain_(Survey()), ability_(AbilityOfHero()), navigator_(terrain_, ability_), threats_(seed), dodges_(dodges) {}
+
+void Pilot::AimFor(const std::function<float(Vec2)>& badness) {
+    const float behind = CameraController::instance->LeftBoundary() + 1;
+    navigator_.AimFor([&](Vec2 point) { return point.x < behind ? kFallCost / 2 : badness(point); });
+}
+
+Controls Pilot::Steer() {
+    const PlayerController& hero = *PlayerController::instance;
+    if (dodges_) threats_.Watch(hero.Position());
+    const Motion now = Sense();
+    if (--framesToChoose_ <= 0) Choose(now);
+
+    const Controls controls = plan_.At(planFrame_++, now, ability_);
+    secondJump_ |= controls.jump && now.jumping;
+    return controls;
+}
+
+Motion Pilot::Sense() {
+    const PlayerController& hero = *PlayerController::instance;
+    ability_ = AbilityOfHero();
+    ability_.minX = CameraController::instance->LeftBoundary() + 1;
+
+    Motion motion;
+    motion.soles = {hero.Position().x, hero.foot->collider->Bounds().min.y};
+    motion.velocity = hero.rid->Velocity();
+    motion.jumping = hero.playerState == PlayerState::Jump;
+    if (!motion.jumping) secondJump_ = false;
+    motion.secondJump = secondJump_;
+    if (motion.jumping && !hero.candoublejump && motion.velocity.y >= 0) {
+        const float force = ability_.jumpForce * (secondJump_ || ability_.lowJump ? 0.5f : 1);
+        motion.riseLeft = std::max(motion.velocity.y / force, Time::kFrame * 1.5f);
+    } else if (motion.jumping && !hero.candoublejump) {
+        motion.secondJump = true;
+    }
+    if (hero.isGround && !motion.jumping) {
+        motion.ground = terrain_.Between(motion.soles.x, motion.soles.y - 0.35f, motion.soles.y + 0.35f);
+    }
+    // What the hero was last told moves it for one more frame.
+    const int direction = (motion.velocity.x > 0) - (motion.velocity.x < 0);
+    motion.Step({.direction = direction}, ability_, terrain_);
+    return motion;
+}
+
+void Pilot::Choose(const Motion& now) {
+    framesToChoose_ = kFramesPerChoice;
+    float best = Rate(plan_, planFrame_, now) - kStubbornness;
+    const auto consider = [&](const Plan& plan) {
+        const float cost = Rate(plan, 0, now);
+        if (cost >= best) return;
+        best = cost;
+        plan_ = plan;
+        planFrame_ = 0;
+    };
+
+    const float x = now.soles.x;
+    for (const float way : {0.0f, 0.6f, -0.6f, 1.5f, -1.5f, 3.0f, -3.0f, 4.5f, -4.5f, 8.0f, -8.0f}) {
+        consider({x + way});
+        for (const int jumpFrame : {0, 14}) {
+            if (jumpFrame > 0 && !now.ground) continue;
+            consider({x + way, jumpFrame});
+            consider({x + way, jumpFrame, 0.0f});
+            consider({x + way, jumpFrame, 6.0f});
+        }
+    }
+    consider({.targetX = x, .crouch = true});
+    if (now.ground && now.ground->oneWay) consider({.targetX = x, .jumpFrame = 2, .crouch = true});
+}
+
+float Pilot::Rate(const Plan& plan, int firstFrame, Motion motion) const {
+    std::uint64_t hits = 0;
+    float cost = 0;
+    for (int frame = 0; frame < kLongestMove && motion.soles.y > terrain_.Lowest() - 1; ++frame) {
+        const Controls controls = plan.At(firstFrame + frame, motion, ability_);
+        motion.Step(controls, ability_, terrain_);
+        if (controls.jump) cost += Navigator::kJumpCost * kTimeWeight;
+        cost += Time::kFrame * kTimeWeight;
+        if (frame < kLookAhead) hits |= threats_.Touching(BodyOf(motion), static_cast<float>(frame + 2) * Time::kFrame);
+        if (frame < kLookAhead || !motion.ground) continue;
+        return cost + navigator_.CostFrom(*motion.ground) + kHitCost * static_cast<float>(std::popcount(hits));
+    }
+    // The longest flight is the best of the bad ones: it may yet catch the far edge.
+    return kFallCost - cost;
+}
+
+}  // namespace zentrix

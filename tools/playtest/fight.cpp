@@ -1,0 +1,114 @@
+#include "playtest/fight.h"
+
+#include <cxxabi.h>
+
+#include <bit>
+#include <cstdlib>
+#include <typeindex>
+
+#include "battle/game_controller.h"
+#include "battle/hero/player_controller.h"
+#include "battle/hud/ui_panel.h"
+#include "data/data_param.h"
+#include "enemies/base/enemy_base.h"
+#include "enemies/base/enemy_manager.h"
+#include "engine/core/time.h"
+
+namespace zentrix {
+namespace {
+
+constexpr int kStuckFrames = 120 * Time::kFrameRate;
+constexpr int kFramesPerCensus = 20;
+
+std::string ClassName(const EnemyBase& enemy) {
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(enemy).name(), nullptr, nullptr, nullptr), std::free);
+    const std::string_view qualified = name.get();
+    return std::string(qualified.substr(qualified.rfind(':') + 1));
+}
+
+// Keeps the score of a fight, and notices when it has stopped getting anywhere.
+class Referee {
+public:
+    FightResult result;
+
+    void Watch() {
+        const GameController& game = *GameController::instance;
+        const PlayerController& hero = *PlayerController::instance;
+        ++framesWithoutProgress_;
+        Mix(hero.Position().x);
+        Mix(hero.Position().y);
+        Mix(hero.health);
+
+        result.kills += std::max(game.countCombo - std::exchange(combo_, game.countCombo), 0);
+        const float livesLeft = static_cast<float>(hero.TOTALLIFE - 1) + hero.health / hero.maxHealth;
+        result.damageTaken += std::max(std::exchange(livesLeft_, livesLeft) - livesLeft, 0.0f);
+        if (hero.Position().x > farthest_ + 1) {
+            farthest_ = hero.Position().x;
+            framesWithoutProgress_ = 0;
+        }
+        if (Time::Frame() % kFramesPerCensus == 0) TakeCensus();
+    }
+
+    bool IsStuck() const { return framesWithoutProgress_ > kStuckFrames; }
+
+private:
+    void Mix(float value) {
+        result.stateHash = RandomStream(result.stateHash ^ std::bit_cast<std::uint32_t>(value)).Next();
+    }
+
+    void TakeCensus() {
+        float enemyHealth = 0;
+        for (const EnemyType type : EnemyManager::TypesOfChapter(DataParam::indexStage)) {
+            for (const EnemyBase* enemy : EnemyManager::instance->ListOf(type)) {
+                enemyHealth += enemy->currentHealth;
+                Mix(enemy->Position().x);
+                if (enemy->isActive) result.enemyClasses.insert(ClassName(*enemy));
+            }
+        }
+        Mix(enemyHealth);
+        const int lives = PlayerController::instance->TOTALLIFE;
+        if (enemyHealth < enemyHealth_ || lives < lives_) framesWithoutProgress_ = 0;
+        enemyHealth_ = enemyHealth;
+        lives_ = lives;
+    }
+
+    int framesWithoutProgress_ = 0;
+    int combo_ = 0;
+    int lives_ = 0;
+    float livesLeft_ = 0;
+    float enemyHealth_ = 0;
+    float farthest_ = std::numeric_limits<float>::lowest();
+};
+
+}  // namespace
+
+const char* FightResult::OutcomeName() const {
+    return outcome == Outcome::won ? "won" : outcome == Outcome::lost ? "lost" : "stuck";
+}
+
+FightResult Fight(Driver& driver, Policy policy, const std::function<void()>& afterFrame) {
+    driver.UntilScene("play");
+    const GameController& game = *GameController::instance;
+    const UIPanel& screen = *game.uiPanel;
+    Bot bot(driver, policy, driver.Seed() + static_cast<std::uint64_t>(Time::Frame()));
+    Referee referee;
+    while (!screen.winPanel->IsActiveSelf() && !screen.defeatPanel->IsActiveSelf() && !referee.IsStuck()) {
+        bot.Act();
+        driver.Step();
+        referee.Watch();
+        if (afterFrame) afterFrame();
+    }
+    bot.ReleaseKeys();
+
+    FightResult result = referee.result;
+    if (screen.winPanel->IsActiveSelf()) result.outcome = FightResult::Outcome::won;
+    if (screen.defeatPanel->IsActiveSelf()) result.outcome = FightResult::Outcome::lost;
+    const PlayerController& hero = *PlayerController::instance;
+    result.seconds = game.timePlay;
+    result.stars = game.countStar;
+    result.livesLost = PlayerController::kLives - hero.TOTALLIFE + (hero.playerState == PlayerState::Die);
+    return result;
+}
+
+}  // namespace zentrix

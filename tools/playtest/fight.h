@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include "playtest/bot/bot.h"
+
+namespace zentrix {
+
+struct FightResult {
+    enum class Outcome { won, lost, stuck };
+
+    Outcome outcome = Outcome::stuck;
+    int seconds = 0;
+    int stars = 0;
+    int livesLost = 0;
+    int kills = 0;
+    float damageTaken = 0;  // in lives
+    std::set<std::string> enemyClasses;
+    // Of the hero's and the enemies' course through the whole fight.
+    std::uint64_t stateHash = 0;
+
+    const char* OutcomeName() const;
+};
+
+// Lets the bot play the running battle until a result panel shows, or until nothing has moved on for two minutes.
+FightResult Fight(Driver& driver, Policy policy = Policy::play, const std::function<void()>& afterFrame = {});
+
+}  // namespace zentrix
