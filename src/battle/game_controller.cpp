@@ -118,8 +118,10 @@ void GameController::ActiveUI() {
 void GameController::OnFrame(float deltaTime) {
     if (gameState == GameState::begin) {
         PlayerController::instance->BeginPlayer();
-    } else if (gameState == GameState::play && deltaTime > 0) {
-        // Not while paused, or a key would throw a grenade behind the settings panel.
+    } else if (deltaTime == 0) {
+        // Paused: no key may throw a grenade behind the settings panel, and no laser hum on.
+        PlayerController::instance->DisableLaser();
+    } else if (gameState == GameState::play) {
         Play(deltaTime);
     }
 }

@@ -79,6 +79,12 @@ void CameraController::JumpTo(float x) {
     SetPosition({std::min(std::max(x, LeftBoundary() + cameraSize_.x), rightmost), Position().y});
 }
 
+void CameraController::ReachBackTo(float x) {
+    if (x >= WallX(kLeftWall)) return;
+    cameraRig->leftBoundary = std::min(LeftBoundary(), x);
+    JumpTo(x + cameraSize_.x);
+}
+
 float CameraController::WallX(Wall wall) const {
     return bouders[wall]->Position().x;
 }

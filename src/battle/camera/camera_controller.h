@@ -48,6 +48,9 @@ public:
     void SetFollowing(bool following);
     // Moves the view at once, as far as its boundaries allow.
     void JumpTo(float x);
+    // The one way back: a long fall can leave the last foothold behind the left wall, which would push the hero who is
+    // put back there into the same pit again.
+    void ReachBackTo(float x);
 
     // Half the view.
     Vec2 Size() const { return cameraSize_; }

@@ -39,7 +39,7 @@ void PlayerController::UpdateGround() {
     rid->SetVelocityX(speedmove);
     if (isGround) {
         if (isfalldow_) speedmove = 0;
-        isfalldow_ = candoublejump = false;
+        isfalldow_ = candoublejump = isSettling_ = false;
         posPlayerRevive_ = Position() + Vec2{0, 1};
     } else if (playerState == PlayerState::Jump) {
         isfalldow_ = false;
@@ -49,6 +49,8 @@ void PlayerController::UpdateGround() {
 }
 
 void PlayerController::OnMove(Vec2 axis, bool mayTurn) {
+    // A stick still held from before the fall would run the hero straight back into the pit.
+    if (isSettling_) return;
     const bool inAir = playerState == PlayerState::Jump;
     if (InRunSector(axis)) {
         speedmove = SideOf(axis) * speedMoveMax * (isSlow ? 1 - slowRate / 100 : 1);
@@ -88,6 +90,7 @@ void PlayerController::Land() {
 }
 
 void PlayerController::TryJump() {
+    if (isSettling_) return;
     if (playerState == PlayerState::Jump) {
         if (!candoublejump || isLowJump) return;
         candoublejump = false;
@@ -172,19 +175,21 @@ void PlayerController::CalculateTimeStun(float deltaTime) {
 void PlayerController::ResetPosRevive(bool afterdie, int healthBonus) {
     // Over a pit, the last foothold is its very edge.
     if (currentStand_ && !Physics::Raycast(foot->Position(), {0, -1}, 100, kGroundLayers)) {
-        posPlayerRevive_.x += currentStand_->Position().x < Position().x ? -1.0f : 1.0f;
+        posPlayerRevive_.x += currentStand_->Position().x < posPlayerRevive_.x ? -1.0f : 1.0f;
     }
     // The hero may have dropped through it on the way down.
     CheckColliderStand(nullptr);
     StandDown();
     isGround = false;
+    isSettling_ = true;
     rid->gravityScale = 1;
     SetPosition(posPlayerRevive_);
     reloadObj_->SetActive(reload);
     RaiseShield();
+    CameraController& camera = *CameraController::instance;
+    camera.ReachBackTo(Position().x - kWallGap);
     if (!afterdie) return;
 
-    CameraController& camera = *CameraController::instance;
     camera.JumpTo(Position().x + kCameraLead);
     skeletonAnimation->SetAnimation(kAimTrack, apc_.aimTargetAnim, false);
     // The last hit's excess is not owed.

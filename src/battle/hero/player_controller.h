@@ -180,7 +180,8 @@ private:
 
     bool dirMove_ = false;  // running left
     bool isWaitStand_ = false;
-    bool isfalldow_ = false;  // falling without a jump
+    bool isfalldow_ = false;   // falling without a jump
+    bool isSettling_ = false;  // put back, and not yet on the ground
     Handle<SceneObject> currentStand_;
     Vec2 posPlayerRevive_;
     float timestun_ = 0, maxtimestun_ = 0;

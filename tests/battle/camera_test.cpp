@@ -1,0 +1,81 @@
+#include "battle/camera/red_zone.h"
+#include "support/battle_test.h"
+
+namespace zentrix {
+namespace {
+
+using BattleCamera = BattleTest;
+
+TEST_F(BattleCamera, ScrollsSmoothlyAndNeverBack) {
+    Start();
+    driver.SetKey(Key::Right, true);
+    driver.Wait(2);
+    const float lead = View().Position().x - Hero().Position().x;
+    for (int frame = 0; frame < 60; ++frame) {
+        driver.Step();
+        ASSERT_NEAR(View().Position().x - Hero().Position().x, lead, 0.002);
+    }
+    driver.SetKey(Key::Right, false);
+    driver.Wait(1.5f);
+
+    const float x = View().Position().x;
+    driver.Press(Key::Left, 3);
+    EXPECT_NEAR(View().Position().x, x, 0.01);
+    EXPECT_NEAR(Hero().Position().x, View().WallX(kLeftWall) + 1.5, 0.01);
+}
+
+TEST_F(BattleCamera, HoldsAtACheckpointUntilItsEnemiesFallAndPointsToOneOutOfView) {
+    Start({.checkpoints = {{2, 26}, {60, 80}}});
+    Dummy& enemy = AddDummy({4, 5});
+    driver.Press(Key::Right, 9);
+    EXPECT_NEAR(View().viewPos.max.x, 26, 0.01);
+    EXPECT_NEAR(Hero().Position().x, 25, 0.01);
+    EXPECT_TRUE(Screen().leftwarning->IsActiveSelf());
+    EXPECT_FALSE(Screen().rightwarning->IsActiveSelf());
+
+    enemy.SetActive(false);
+    driver.Step(2);
+    EXPECT_TRUE(View().nextPointCheck->IsActiveSelf());
+    EXPECT_FALSE(Screen().leftwarning->IsActiveSelf());
+    RunTo(35);
+    EXPECT_FALSE(View().nextPointCheck->IsActiveSelf());
+    EXPECT_FALSE(Battle().win);
+}
+
+TEST_F(BattleCamera, TimedEnemiesHoldOnlyTheLastCheckpoint) {
+    Start({.checkpoints = {{1, 13, true}, {14, 26, true}}});
+    Hero().missRate = 100;
+    const auto spawned = [] { return InUse(TypedPools().enemy1Pooler) + InUse(TypedPools().enemy5Pooler); };
+    for (const float trigger : {1.0f, 14.0f}) {
+        Dummy& holder = AddDummy({trigger + 4, 5});
+        RunTo(trigger);
+        driver.Wait(6);
+        EXPECT_EQ(spawned(), 3);
+        holder.SetActive(false);
+        driver.Step(2);
+        EXPECT_EQ(View().setBoudariesLeft, trigger == 1);
+        EXPECT_FALSE(Battle().win);
+        ClearAllPools();
+    }
+    driver.Step(2);
+    EXPECT_TRUE(Battle().win);
+}
+
+TEST_F(BattleCamera, TheRedZoneHurtsALingererAndRestsAtACheckpoint) {
+    Start({.checkpoints = {{1, 13}, {60, 80}}, .redZone = true});
+    const auto lost = [] { return Hero().maxHealth - Hero().health; };
+    ASSERT_TRUE(driver.WaitUntil([&] { return lost() > 0; }, 10));
+    EXPECT_NEAR(View().redZone->GetXLineRedZone(), Hero().Position().x, 0.5);
+    EXPECT_EQ(lost(), 20);
+    driver.Wait(2.1f);
+    EXPECT_EQ(lost(), 40);
+
+    RunTo(1);
+    driver.Wait(6.5f);
+    EXPECT_EQ(lost(), 40);
+    driver.Wait(2.5f);
+    EXPECT_EQ(lost(), 60);
+}
+
+}  // namespace
+}  // namespace zentrix

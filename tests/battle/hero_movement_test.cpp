@@ -1,0 +1,115 @@
+#include "support/battle_test.h"
+
+namespace zentrix {
+namespace {
+
+class HeroMovement : public BattleTest {
+protected:
+    // The top of the flight that is under way, above the ground.
+    float FlyToLanding() {
+        float top = 0;
+        driver.WaitUntil(
+            [&] {
+                top = std::max(top, Hero().Position().y - kStandingY);
+                return Hero().playerState != PlayerState::Jump;
+            },
+            5);
+        return top;
+    }
+
+    void DoubleJump() {
+        ASSERT_TRUE(HoldUntil(Key::Space, [] { return Hero().rid->Velocity().y > 0 && Hero().Position().y > 3.3f; }));
+    }
+};
+
+TEST_F(HeroMovement, LandsOnTheStartPointAndAnswersWithinTwoFrames) {
+    Start();
+    EXPECT_NEAR(Hero().Position().x, 0, 0.1);
+    EXPECT_NEAR(Hero().Position().y, kStandingY, 0.02);
+
+    const float x = Hero().Position().x;
+    driver.SetKey(Key::Right, true);
+    driver.Step(2);
+    EXPECT_GT(Hero().Position().x, x);
+    driver.Wait(1);
+    EXPECT_NEAR(Hero().Position().x - x, Hero().speedMoveMax, 0.15);
+
+    driver.SetKey(Key::Right, false);
+    driver.SetKey(Key::Down, true);
+    driver.Step(3);
+    EXPECT_EQ(Hero().playerState, PlayerState::Sit);
+    EXPECT_EQ(Hero().rid->Velocity().x, 0);
+    EXPECT_LT(Hero().box->Bounds().max.y, 1);
+}
+
+TEST_F(HeroMovement, JumpsAsHighAsTheMapsAssume) {
+    Start();
+    driver.Press(Key::Space);
+    EXPECT_NEAR(FlyToLanding(), 2.2, 0.1);
+    DoubleJump();
+    EXPECT_NEAR(FlyToLanding(), 3.3, 0.1);
+
+    // A slowing pool halves the jump and allows no second one.
+    Hero().isLowJump = true;
+    driver.Press(Key::Space, 0.4f);
+    EXPECT_LT(FlyToLanding(), 1.2);
+}
+
+TEST_F(HeroMovement, JumpsUpThroughAPlatformAndDropsBackDown) {
+    Start({.platforms = {{-2, 2, 1.8f}}});
+    for (int round = 0; round < 2; ++round) {
+        driver.Press(Key::Space);
+        driver.Wait(1);
+        EXPECT_NEAR(Hero().Position().y, 1.8 + kStandingY, 0.03);
+
+        driver.SetKey(Key::Down, true);
+        driver.Step(2);
+        driver.Press(Key::Space);
+        driver.Wait(1);
+        EXPECT_NEAR(Hero().Position().y, kStandingY, 0.03);
+        // On the ground the same keys do nothing.
+        driver.Press(Key::Space);
+        EXPECT_EQ(Hero().playerState, PlayerState::Sit);
+        driver.SetKey(Key::Down, false);
+        driver.Step(2);
+    }
+}
+
+TEST_F(HeroMovement, APitCostsALifeEvenUnderTheShieldAndPutsTheHeroBackOnFirmGround) {
+    Start({.ground = {{-20, 4}, {9, 200}}});
+    for (const int livesLeft : {2, 1}) {
+        ASSERT_TRUE(HoldUntil(Key::Right, [=] { return Hero().TOTALLIFE == livesLeft; }));
+        driver.Wait(0.6f);
+        EXPECT_NEAR(Hero().Position().x, 3.2, 0.3);
+        EXPECT_TRUE(Hero().isGround);
+        EXPECT_TRUE(Hero().isReviving);
+        EXPECT_EQ(Hero().health, Hero().maxHealth);
+    }
+    EXPECT_TRUE(HoldUntil(Key::Right, [] { return Hero().playerState == PlayerState::Die; }));
+}
+
+TEST_F(HeroMovement, ALeapFarOutOverAPitCostsOneLifeOnly) {
+    Start({.ground = {{-20, 4}, {30, 200}}});
+    RunTo(3.8f);
+    driver.SetKey(Key::Right, true);
+    ASSERT_TRUE(HoldUntil(Key::Space, [] { return Hero().TOTALLIFE == 2; }));
+    driver.SetKey(Key::Right, false);
+    driver.Wait(4);
+    EXPECT_EQ(Hero().TOTALLIFE, 2);
+    EXPECT_TRUE(View().viewPos.Contains(Hero().Position()));
+}
+
+TEST_F(HeroMovement, AStunIgnoresTheControlsUntilItWearsOff) {
+    Start();
+    Hero().Stun();
+    const Vec2 position = Hero().Position();
+    for (const Key key : {Key::Right, Key::Space, Key::S}) driver.SetKey(key, true);
+    driver.Wait(0.8f);
+    EXPECT_LT(Distance(Hero().Position(), position), 0.01);
+    EXPECT_EQ(Hero().numberBullet, Hero().maxNumberBullet);
+    driver.Wait(0.5f);
+    EXPECT_GT(Hero().Position().x, position.x + 0.5);
+}
+
+}  // namespace
+}  // namespace zentrix
