@@ -9,7 +9,7 @@ namespace zentrix {
 namespace {
 
 constexpr Vec2 kMoveStick{-496, -256}, kShootStick{532, -262};
-constexpr Vec2 kJump{398, -296}, kGrenade{412, -204}, kSkill{486, -146}, kHealth{578, -142};
+constexpr Vec2 kJump{398, -296}, kGrenade{412, -204}, kSkill{326, -228}, kHealth{598, -172};
 constexpr Vec2 kPause{590, 312};
 
 Joystick& AddStick(SceneObject& root, std::string name, Vec2 at, float reach, const std::string& knob) {
@@ -62,8 +62,8 @@ SceneObject& AddKeyHints(SceneObject& root) {
     AddHudImage(hints, "key_arrows", {kMoveStick.x, kMoveStick.y - 78});
     key("S", kShootStick + Vec2{0, -74});
     key("空格", kJump + Vec2{-50, -32}, 56);
-    key("D", kGrenade + Vec2{-36, 14});
-    key("C", kSkill + Vec2{-28, 28});
+    key("D", kGrenade + Vec2{-26, 30});
+    key("C", kSkill + Vec2{-26, 30});
     key("Esc", kPause + Vec2{0, -50}, 48);
     hints.SetActive(false);
     return hints;

@@ -3,6 +3,7 @@
 #include "battle/game_controller.h"
 #include "battle/hero/player_controller.h"
 #include "battle/hud/ui_panel.h"
+#include "battle/settings/popup_setting.h"
 #include "data/data_param.h"
 #include "engine/platform/input.h"
 #include "engine/ui/joystick.h"
@@ -20,11 +21,16 @@ constexpr int kIntroductionSeconds = 10;
 void KeyboardControls::OnFixedStep(float /*deltaTime*/) {
     const GameController& game = *GameController::instance;
     game.joystickMove->Push(ArrowAxes());
-    if (Input::Pressed(Key::Escape) && game.gameState == GameState::play) game.uiPanel->BtnBack();
 
     const bool introducing =
         DataParam::indexStage == 0 && DataParam::indexMap == 0 && game.timePlay < kIntroductionSeconds;
     hints_.SetActive(Input::LastWasKeyboard() || introducing);
+}
+
+void KeyboardControls::OnFrame(float deltaTime) {
+    if (!Input::Pressed(Key::Escape)) return;
+    const bool paused = deltaTime == 0;
+    paused ? PopupSetting::Instance->HideSetting() : GameController::instance->uiPanel->BtnBack();
 }
 
 Vec2 KeyboardControls::ArrowAxes() {

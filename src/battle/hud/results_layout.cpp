@@ -7,12 +7,6 @@
 namespace zentrix {
 namespace {
 
-template <class Owner>
-Button& Wire(Button& button, Owner& owner, void (Owner::*action)()) {
-    button.onClick.Connect(owner, [&owner, action] { (owner.*action)(); });
-    return button;
-}
-
 // A result is left by one of its own buttons, never closed.
 Modal AddResult(UIPanel& panel, std::string name, std::string_view title, Vec2 size, PanelLook look) {
     const Modal modal = AddModal(panel.Object(), std::move(name), title, size, look);
@@ -27,20 +21,19 @@ void AddDefeat(UIPanel& panel) {
     AddHudImage(modal.body, "broken_heart", {0, 134})
         .Object()
         .Add<Sway>(Swing{.seconds = 2, .move = {0, 3}, .tilt = 3});
-    Wire(AddButton(modal.body, "BackToWorld", {0, -196, 240, 72}, "返回地图", Hue::blue), panel,
-         &UIPanel::BtnBackToWorld);
+    OnClick(AddButton(modal.body, "BackToWorld", {0, -196, 240, 72}, "返回地图", Hue::blue), panel,
+            &UIPanel::BtnBackToWorld);
 
     constexpr Box kMiddle{0, -46, 560, 204};
     SceneObject& offer = AddImage(modal.body, "Offer", kMiddle, "well").Object();
     panel.reviveOffer = &offer;
     AddLabel(offer, "Question", {0, 68, 520, 40}, "满血复活，继续战斗？", 30);
-    panel.btnReviveByGem = &Wire(AddButton(offer, "ReviveByGem", {-134, -4, 244, 84}, "", Hue::green, "gem"), panel,
-                                 &UIPanel::BtnReviveByGem);
+    panel.btnReviveByGem = &AddButton(offer, "ReviveByGem", {-134, -4, 244, 84}, "", Hue::green, "gem");
+    OnClick(*panel.btnReviveByGem, panel, &UIPanel::BtnReviveByGem);
     panel.pricegemText = &LabelOf(*panel.btnReviveByGem);
     panel.myGemText = &AddLabel(offer, "MyGems", {-134, -70, 244, 30}, "", 23);
-    panel.btnReviveByAds =
-        &Wire(AddButton(offer, "ReviveByVideo", {134, -4, 244, 84}, "免费复活", Hue::violet, "video"), panel,
-              &UIPanel::BtnRevive);
+    panel.btnReviveByAds = &AddButton(offer, "ReviveByVideo", {134, -4, 244, 84}, "免费复活", Hue::violet, "video");
+    OnClick(*panel.btnReviveByAds, panel, &UIPanel::BtnRevive);
     AddText(offer, "Note", {134, -70, 244, 30}, "每关只能复活一次", 21, palette::kMist);
 
     SceneObject& end = AddImage(modal.body, "Final", kMiddle, "well").Object();
@@ -71,6 +64,7 @@ void AddRewards(UIPanel& panel, SceneObject& body) {
     panel.bouderCoin.Show("frame_legendary", "coin");
     panel.bouderDiamond = AddRewardCell(row, "Gems", kSide);
     panel.bouderDiamond.Show("frame_epic", "gem");
+    for (Image* icon : {panel.bouderCoin.icon, panel.bouderDiamond.icon}) icon->SetSize({62, 62});
     for (ItemFrame& cell : panel.bouders) cell = AddRewardCell(row, "Item", kSide);
     for (float delay = 0.3f; const auto& cell : row.Children()) cell->Add<PopIn>(delay += 0.15f);
 }
@@ -79,7 +73,9 @@ GameOverPanel& AddVictory(UIPanel& panel) {
     const Modal modal = AddResult(panel, "Victory", "任务完成", {680, 590}, PanelLook::paper);
     SceneObject& body = modal.body;
     panel.winPanel = &modal.root;
-    AddSunburst(modal.root, {0, 60, 1500, 1500}, palette::kGold.WithAlpha(0.5f)).Object().SetSiblingIndex(0);
+    Image& rays = AddSunburst(modal.root, {0, 60, 1500, 1500}, palette::kGold.WithAlpha(0.4f));
+    rays.additive = true;
+    rays.Object().SetSiblingIndex(0);
 
     AddStarSocket(body, "Star0", {-132, 172, 112, 112}, 12);
     AddStarSocket(body, "Star1", {0, 184, 138, 138});
@@ -91,9 +87,9 @@ GameOverPanel& AddVictory(UIPanel& panel) {
         panel.missionTexts[i] = &AddText(line, "Text", {24, 0, 504, 36}, "", 25, palette::kBrown, Align::Left);
     }
     AddRewards(panel, body);
-    Wire(AddButton(body, "BackToWorld", {-142, -216, 250, 76}, "返回地图", Hue::blue), panel,
-         &UIPanel::BtnBackToWorldWin);
-    Wire(AddButton(body, "Next", {142, -216, 250, 76}, "下一关"), panel, &UIPanel::BtnNext);
+    OnClick(AddButton(body, "BackToWorld", {-142, -216, 250, 76}, "返回地图", Hue::blue), panel,
+            &UIPanel::BtnBackToWorldWin);
+    OnClick(AddButton(body, "Next", {142, -216, 250, 76}, "下一关"), panel, &UIPanel::BtnNext);
 
     panel.animGamOver = Animated(modal.root, "victory").Get<Animator>();
     return modal.root.Add<GameOverPanel>();
@@ -107,8 +103,8 @@ void AddEquipOffer(UIPanel& panel, GameOverPanel& events) {
     SceneObject& row = AddGrid(modal.body, "Items", {0, 60}, {kSide, kSide}, {24, 0}).Object();
     for (ItemFrame& cell : panel.bouderRewardEquip) cell = AddRewardCell(row, "Item", kSide);
     panel.nameRewardItemEquipText = &AddLabel(modal.body, "Name", {0, -52, 480, 42}, "", 30);
-    Wire(AddButton(modal.body, "Equip", {0, -136, 260, 78}, "立即装备", Hue::green), events, &GameOverPanel::Equip);
-    Wire(modal.close, events, &GameOverPanel::Exit);
+    OnClick(AddButton(modal.body, "Equip", {0, -136, 260, 78}, "立即装备", Hue::green), events, &GameOverPanel::Equip);
+    OnClick(modal.close, events, &GameOverPanel::Exit);
 }
 
 }  // namespace

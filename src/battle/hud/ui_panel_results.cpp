@@ -54,6 +54,7 @@ void UIPanel::ShowDefeat(bool withOffer) {
         keptCoinsText->SetText("+" + BattleCoins());
     }
     defeatPanel->SetActive(true);
+    GameController::instance->uiDisplay->SetActive(false);
     GameController::instance->PlayVoice(HeroVoice::lose);
 }
 
@@ -75,6 +76,7 @@ void UIPanel::BtnRevive() {
 void UIPanel::Reward(int healthBonus) {
     PlayerController::instance->Revive(healthBonus);
     defeatPanel->SetActive(false);
+    GameController::instance->uiDisplay->SetActive(true);
     GameController::instance->gameState = GameState::play;
     Ads::Instance->ShowBanner(true);
 }
@@ -107,6 +109,7 @@ void UIPanel::DisplayFinish(int countStar) {
     bouderDiamond.root->SetActive(gems > 0);
 
     winPanel->SetActive(true);
+    GameController::instance->uiDisplay->SetActive(false);
     if (countStar > 0) animGamOver->Play(fmt::format("Win{}Star", countStar));
 }
 
