@@ -32,6 +32,8 @@ void Parachute::JumpFrom(Vec2 plane) {
     rid_->gravityScale = kGlideGravity;
     rid_->SetPosition(plane + kHatch);
     rid_->SetActive(true);
+    // The glide begins with the leap from the hatch, and the hero has been waiting out of view.
+    picture_->SetAnimation(0, picture_->Current(0), false);
 }
 
 bool Parachute::ProbeGround() const {

@@ -10,9 +10,9 @@ namespace zentrix {
 namespace {
 
 constexpr float kClearFade = 0.1f;
-constexpr float kFlashTime = 0.11f;
+constexpr float kFlashTime = 0.06f;
 // Short of full white, so that an enemy under constant fire can still be read.
-constexpr float kFlashStrength = 0.8f;
+constexpr float kFlashStrength = 0.75f;
 
 [[noreturn]] void FailLacking(const Rig& rig, std::string_view kind, std::string_view name) {
     throw ContentError(fmt::format("assets/rigs/{}.json: no {} \"{}\"", rig.name, kind, name));
@@ -116,7 +116,7 @@ Affine SkeletonAnimation::PlacementOf(int slot) const {
 void SkeletonAnimation::DrawPose(Renderer& renderer, const Affine& placement, Color tint) const {
     if (!rig_) return;
     const Affine sheetToTarget = placement * SheetToInterface();
-    const float flash = kFlashStrength * flashLeft_ / kFlashTime;
+    const float flash = flashLeft_ > 0 ? kFlashStrength : 0;
     for (int slot = 0; slot < std::ssize(rig_->slots); ++slot) {
         const Sprite* picture = PictureIn(slot);
         if (!picture) continue;
