@@ -19,8 +19,6 @@ constexpr float kHitCost = 3;
 constexpr float kFallCost = 1000;
 // A move under way is only given up for a clearly better one.
 constexpr float kStubbornness = 0.05f;
-// Time counts a little less than distance, or standing still would be as good as getting on.
-constexpr float kTimeWeight = 0.6f;
 
 Terrain Survey() {
     const MapController& map = *GameController::instance->currentMap;
@@ -118,8 +116,8 @@ float Pilot::Rate(const Plan& plan, int firstFrame, Motion motion) const {
     for (int frame = 0; frame < kLongestMove && motion.soles.y > terrain_.Lowest() - 1; ++frame) {
         const Controls controls = plan.At(firstFrame + frame, motion, ability_);
         motion.Step(controls, ability_, terrain_);
-        if (controls.jump) cost += Navigator::kJumpCost * kTimeWeight;
-        cost += Time::kFrame * kTimeWeight;
+        if (controls.jump) cost += Navigator::kJumpCost;
+        cost += Time::kFrame;
         if (frame < kLookAhead) hits |= threats_.Touching(BodyOf(motion), static_cast<float>(frame + 2) * Time::kFrame);
         if (frame < kLookAhead || !motion.ground) continue;
         return cost + navigator_.CostFrom(*motion.ground) + kHitCost * static_cast<float>(std::popcount(hits));
