@@ -5,6 +5,8 @@
 #include "playtest/bench.h"
 #include "playtest/level.h"
 #include "playtest/monkey.h"
+
+#include "playtest/screens.h"
 #include "playtest/script.h"
 
 namespace zentrix {
@@ -51,6 +53,10 @@ int Main(int argc, char** argv) {
     cli.add_subcommand("bench", "Measures the busiest fight of each chapter")->callback([&] {
         exitCode = RunBench(options);
     });
+
+    CLI::App* screens = cli.add_subcommand("screens", "Writes a picture of every screen, tab and pop-up");
+    screens->add_option("DIR", file, "Where the pictures go")->required();
+    screens->callback([&] { exitCode = RunScreens(options, file); });
 
     // A run must not depend on the day on which it is made.
     Clock::Set(DateTime::Of(2027, 3, 5, 12));

@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
 #include "engine/platform/host.h"
+#include "engine/platform/input.h"
 
 namespace zentrix {
 
@@ -21,7 +22,9 @@ void PopupSetting::OnCreate() {
     });
 }
 
-void PopupSetting::OnFrame(float) {
+void PopupSetting::OnFrame(float deltaTime) {
+    // Not in the frame in which the same key has paused the battle.
+    if (deltaTime == 0 && Input::Pressed(Key::Escape)) HideSetting();
     Time::SetScale(gPanelSetting->IsActiveSelf() ? 0 : 1);
 }
 

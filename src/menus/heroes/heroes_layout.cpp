@@ -88,11 +88,11 @@ void PanelHeroes::BuildInfo() {
 
     gAllEquippedItem_ = &AddNode(plate, "Gear");
     constexpr std::array kKindNames{"鞋子", "背包", "手套", "头盔", "护甲", "武器"};
-    SceneObject& cells = AddGrid(*gAllEquippedItem_, "Cells", {0, 84}, {116, 116}, {64, 48}, 3).Object();
+    SceneObject& cells = AddGrid(*gAllEquippedItem_, "Cells", {0, 106}, {116, 116}, {64, 42}, 3).Object();
     for (int kind = kKindCount - 1; kind >= 0; --kind) {
         EquipmentItem& cell = EquipmentItem::Build(cells, ToString(static_cast<eType>(kind)), {0, 0, 116, 116});
         cell.btnItem->onClick.Connect(cell, [&cell] { cell.ShowItemInfo(); });
-        AddText(cell.Object(), "Kind", {0, -78, 116, 28}, kKindNames[kind], 23, palette::kMist);
+        AddText(cell.Object(), "Kind", {0, -75, 116, 28}, kKindNames[kind], 23, palette::kMist);
         lstEquip_[kind] = &cell;
     }
     txtHealthDis_ = &AddStatRow(*gAllEquippedItem_, {0, -114, 520, 48}, "stat_health", "生命");

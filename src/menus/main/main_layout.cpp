@@ -6,6 +6,7 @@
 #include "menus/main/menu_controller.h"
 #include "menus/popups/sparkles.h"
 #include "menus/shop/shop_manager.h"
+#include "publisher/ads/more_game.h"
 #include "widgets/motion.h"
 
 namespace zentrix {
@@ -34,9 +35,10 @@ void AddSeascape(SceneObject& screen) {
 void AddChapters(SceneObject& screen, MainMenuController& main) {
     constexpr std::array kPictures{"forest", "laboratory", "desert", "soon"};
     constexpr std::array<Vec2, 4> kPins{{{-378, -160}, {-126, -162}, {126, -164}, {378, -148}}};
+    SceneObject& pins = AddNode(screen, "Pins");
     for (int i = 0; i < std::ssize(kPins); ++i) {
         MainMenuController::ChapterCard& card = main.buttonStages[i];
-        card.pin = &AddImage(screen, "Pin", {kPins[i].x, kPins[i].y}, "menu/island/pin_locked");
+        card.pin = &AddImage(pins, "Pin", {kPins[i].x, kPins[i].y}, "menu/island/pin_locked");
         card.button = &AddImageButton(screen, "Chapter" + std::to_string(i + 1), {kPins[i].x, 84, 242, 326}, "");
         card.button->onClick.Connect(main, [&main, i] { main.ChooseStage(i + 1); });
 
@@ -50,6 +52,7 @@ void AddChapters(SceneObject& screen, MainMenuController& main) {
     }
 
     SceneObject& marker = AddNode(screen, "Marker");
+    AddImage(marker, "Glow", {0, 244, 520, 600}, "glow").Object().Add<Sway>(Swing{.seconds = 2, .grow = 0.05f});
     AddImage(marker, "Ring", {0, -2, 104, 56}, "ring").Object().Add<Sway>(Swing{.grow = 0.1f});
     AddImage(marker, "Flag", {0, 26}, "menu/island/flag").Object().Add<Sway>(Swing{.move = {0, 2}});
     main.gStageEffect = &marker;
@@ -93,6 +96,7 @@ void AddSideButtons(SceneObject& screen, MainMenuController& main, MenuControlle
     main.startPackBtn->Find("Icon")->Add<Sway>(Swing{.grow = 0.08f, .tilt = 5});
     main.dailyGiftBtn = &add(kRight, 3, "DailyGift", "gift", "每日礼物", [&] { main.dailyGift->PrepareData(); });
     AddRedDot(*main.dailyGiftBtn).SetActive(true);
+    add(kRight, 4, "MoreGames", "shop", "更多游戏", MainMenuController::SoundClickButton).Add<MoreGame>();
 }
 
 void AddDock(SceneObject& screen, MainMenuController& main) {

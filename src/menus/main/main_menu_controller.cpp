@@ -9,6 +9,8 @@
 #include "menus/heroes/panel_heroes.h"
 #include "menus/items/item_views.h"
 #include "menus/items/popup_item_infomation.h"
+#include "menus/main/menu_controller.h"
+#include "menus/popups/panel_anim_reward.h"
 #include "menus/popups/popup_manager.h"
 #include "menus/shop/game_iap_manager.h"
 #include "menus/shop/popup_starter_pack.h"
@@ -42,11 +44,12 @@ void MainMenuController::OnFirstActivation() {
 
 void MainMenuController::OnFrame(float) {
     dailyGiftBtn->SetActive(!DataUtils::IsClaimReward());
-    if (!Input::Pressed(Key::Escape)) return;
+    // A reward on its way would open its panel over a screen that is gone.
+    if (!Input::Pressed(Key::Escape) || MenuController::instance->panelAnimReward->IsActiveSelf()) return;
+    MenuController::instance->CloseAll();
     HideAllPanel();
     bookPanel->SetActive(false);
     dailyGift->HideDailyGiftPanel();
-    PopupSetting::Instance->HideSetting();
 }
 
 void MainMenuController::SoundClickButton() {

@@ -46,7 +46,6 @@ void MenuController::OnFirstActivation() {
 void MenuController::OnFrame(float) {
     warningvideoreward->SetActive(FreeRewardVideoPanel::HasRungsLeft());
     if (Input::Pressed(Key::O)) BtnOpenGiftDaily(true);
-    if (Input::Pressed(Key::Escape)) CloseAll();
 }
 
 // Each by its own way out, since some save as they close.

@@ -37,13 +37,11 @@ public:
     void BtnDisplayPrimeAccount(bool open) const;
     void BtnDisplayBlackMarket(bool open) const;
     void BtnDisplayFreeRewardVideoPanel(bool open) const;
+    void CloseAll() const;
 
     void OnCreate() override;
     void OnFirstActivation() override;
     void OnFrame(float deltaTime) override;
-
-private:
-    void CloseAll() const;
 };
 
 }  // namespace zentrix

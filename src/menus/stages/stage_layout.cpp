@@ -13,11 +13,11 @@ struct ChapterArt {
 };
 
 constexpr std::array<ChapterArt, kChapterCount> kChapters{{
-    {"menu/stage_forest/map",
+    {"stages/forest/map",
      {{{100, 530}, {275, 555}, {205, 385}, {335, 275}, {440, 392}, {635, 545}, {795, 480}, {725, 310}}}},
-    {"menu/stage_lab/map",
+    {"stages/lab/map",
      {{{105, 300}, {290, 310}, {170, 470}, {345, 550}, {520, 440}, {650, 555}, {800, 490}, {690, 320}}}},
-    {"menu/stage_desert/map",
+    {"stages/desert/map",
      {{{95, 395}, {195, 550}, {390, 540}, {335, 365}, {500, 300}, {595, 470}, {790, 520}, {735, 320}}}},
 }};
 

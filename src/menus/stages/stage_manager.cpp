@@ -106,7 +106,7 @@ void StageManager::FillRewards(int map) {
         const std::string id = drops[i].ID.substr(drops[i].ID.starts_with("M-") ? 2 : 0);
         if (!DataUtils::dicSpriteData.contains(id)) continue;
         const bool isPiece = !givesWholeItems || id == "W1" || id.starts_with('P');
-        imgItemReward[i].Show("frame_rare", DataUtils::GetSpriteByName(id.substr(0, 1)), isPiece);
+        imgItemReward[i].Show("frame_normal", DataUtils::GetSpriteByName(id.substr(0, 1)), isPiece);
         imgItemReward[i].root->SetActive(true);
     }
 }

@@ -1,0 +1,140 @@
+#include "playtest/screens.h"
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "data/data_controller.h"
+#include "data/data_utils.h"
+#include "engine/core/log.h"
+#include "playtest/level_start.h"
+#include "playtest/report.h"
+
+namespace zentrix {
+namespace {
+
+enum class Profile { both, fresh, played };
+
+// A screen, by the taps that lead to it from the main screen. The rows run in order on one save.
+struct ScreenPath {
+    const char* name;
+    std::vector<const char*> taps;
+    Profile profile = Profile::both;
+    float seconds = 0.6f;  // From the last tap to the picture.
+};
+
+const std::vector<ScreenPath> kScreens = {
+    {"main", {}},
+    {"settings", {"Settings"}},
+    {"stage_forest", {"Chapter1"}},
+    {"stage_locked_map", {"Chapter1", "Map8"}, Profile::fresh},
+    {"stage_hard", {"Chapter1", "困难"}},
+    {"stage_lab", {"Chapter2"}},
+    {"stage_desert", {"Chapter3"}, Profile::played},
+    {"heroes", {"Heroes"}},
+    {"heroes_second", {"Heroes", "P2"}},
+    {"heroes_gear", {"Heroes", "HeroTab1"}},
+    {"heroes_item", {"Heroes", "HeroTab1", "WEAPON"}},
+    {"heroes_skill", {"Heroes", "Skill1"}},
+    {"heroes_upgrade", {"Heroes", "LevelUp"}, Profile::both, 0.3f},
+    {"shop_packs", {"Shop"}},
+    {"shop_pack_contents", {"Shop", "pack3"}},
+    {"shop_reward", {"Shop", "pack2", "Buy"}, Profile::played},
+    {"shop_pack_bought", {"Shop", "pack2", "Buy"}, Profile::played, 2},
+    {"shop_gems", {"Shop", "宝石"}},
+    {"shop_gem_contents", {"Shop", "宝石", "12500gemInfo"}},
+    {"shop_chests", {"Chests"}},
+    {"free_rewards", {"FreeRewards", "WatchVideo"}},
+    {"starter_pack", {"StarterPack"}},
+    {"equipment", {"Equipment"}},
+    {"book", {"Book"}},
+    {"market", {"Market"}},
+    {"calendar", {"Calendar"}},
+    {"daily_gift", {"DailyGift"}},
+    {"quests", {"Goals"}},
+    {"premium", {"Premium"}},
+};
+
+// In the third chapter, with stars, money, pieces and a full bag.
+void PlayWell(Driver& driver) {
+    PrepareSave(driver, {.chapter = 2, .map = 5, .hero = 1, .gun = 2});
+    for (int won = 0; won < 2 * kMapsPerChapter + 5; ++won) {
+        DataUtils::SaveStars(won / kMapsPerChapter, won % kMapsPerChapter, won % 4 != 3, won % 3 != 2);
+    }
+    for (int i = 0; i < 4 * kKindCount; ++i) {
+        const std::string id = ItemId(static_cast<eType>(i % kKindCount), 2 + i / kKindCount);
+        DataUtils::TakeItem(id, static_cast<eLevel>(i % kRarityCount), 2 + i * 7 % 19, i % 5 == i % 2);
+    }
+    for (const char* hero : {"P1", "P2"}) DataUtils::TakeHeroPice(hero, 27);
+    DataUtils::AddCoinAndGame(1234567, 2360);
+    DataUtils::AddHPPack(12);
+    DataController::instance->DoAchievement(kAchieveKills, 900);
+    DataController::instance->DoAchievement(kAchieveLevelsWon, 21);
+    driver.Restart();
+}
+
+class Album {
+public:
+    Album(Driver& driver, std::string dir) : driver_(driver), dir_(std::move(dir)) {}
+
+    void Take(const std::string& name, float afterSeconds) {
+        driver_.Wait(afterSeconds);
+        driver_.Shot(dir_ + "/" + name + ".png");
+        names.push_back(name);
+        for (const auto& [text, overflows] : driver_.Texts()) {
+            if (overflows) Log::Fault(fmt::format("{}: \"{}\" does not fit", name, text));
+        }
+    }
+
+    void TakeMenus(Profile profile, const std::string& prefix) {
+        for (const ScreenPath& screen : kScreens) {
+            if (screen.profile != Profile::both && screen.profile != profile) continue;
+            BackToMain();
+            Follow(screen.taps);
+            Take(prefix + screen.name, screen.seconds);
+        }
+    }
+
+    void BackToMain() {
+        driver_.Wait(1);
+        driver_.Press(Key::Escape);
+    }
+
+    void Follow(const std::vector<const char*>& taps) {
+        for (const char* button : taps) {
+            driver_.Wait(0.6f);
+            driver_.Tap(button);
+        }
+    }
+
+    std::vector<std::string> names;
+
+private:
+    Driver& driver_;
+    std::string dir_;
+};
+
+}  // namespace
+
+int RunScreens(DriverOptions options, const std::string& dir) {
+    std::filesystem::create_directories(dir);
+    options.draw = true;
+    Driver driver(options);
+    Album album(driver, dir);
+
+    album.Take("splash", 0.5f);
+    album.Take("loading", 2.6f);
+    driver.UntilScene("menu");
+    album.TakeMenus(Profile::fresh, "new_");
+    PlayWell(driver);
+    album.TakeMenus(Profile::played, "played_");
+
+    album.BackToMain();
+    album.Follow({"Chapter1", "Map1", "Start"});
+    driver.UntilScene("play");
+    album.Take("battle", 6);
+    album.Follow({"Pause"});
+    album.Take("pause", 0.6f);
+    return Finish(driver, {{"screens", album.names}});
+}
+
+}  // namespace zentrix
