@@ -41,15 +41,18 @@ Mesh& MapScenery::AddMesh(SceneObject& parent, std::string name, int order) {
 
 void MapScenery::AddPiece(Mesh& mesh, const MapTheme::Piece& piece, const Affine& place, Color tint, float sway) {
     mesh.AddSprite(*piece.sprite, place, tint, sway);
-    if (piece.glow) mesh.AddSprite(*piece.glow, place);
+    if (piece.glow) mesh.AddSprite(*piece.glow, place, piece.glowTint, sway);
 }
 
-void MapScenery::AddStrip(Mesh& mesh, const MapTheme::Piece& tile, Mesh::Strip strip, Color tint) {
-    Mesh::Strip tinted = strip;
-    tinted.fromTint = strip.fromTint * tint;
-    tinted.toTint = strip.toTint * tint;
-    mesh.AddStrip(*tile.sprite, tinted);
-    if (tile.glow) mesh.AddStrip(*tile.glow, strip);
+void MapScenery::AddStrip(Mesh& mesh, const MapTheme::Piece& tile, const Mesh::Strip& strip, Color tint) {
+    const auto tinted = [&strip](Color color) {
+        Mesh::Strip copy = strip;
+        copy.fromTint = strip.fromTint * color;
+        copy.toTint = strip.toTint * color;
+        return copy;
+    };
+    mesh.AddStrip(*tile.sprite, tinted(tint));
+    if (tile.glow) mesh.AddStrip(*tile.glow, tinted(tile.glowTint));
 }
 
 void MapScenery::Strew(Mesh& mesh, const MapTheme::Scatter& scatter, float from, float to, const Footing& footing) {

@@ -22,7 +22,7 @@ private:
 
     Mesh& AddMesh(SceneObject& parent, std::string name, int order);
     void AddPiece(Mesh& mesh, const MapTheme::Piece& piece, const Affine& place, Color tint, float sway = 0);
-    void AddStrip(Mesh& mesh, const MapTheme::Piece& tile, Mesh::Strip strip, Color tint);
+    void AddStrip(Mesh& mesh, const MapTheme::Piece& tile, const Mesh::Strip& strip, Color tint);
     void Strew(Mesh& mesh, const MapTheme::Scatter& scatter, float from, float to, const Footing& footing);
 
     // map_backdrop.cpp

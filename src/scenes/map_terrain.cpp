@@ -16,6 +16,7 @@ constexpr float kPitOverlap = 0.3f;
 constexpr float kSupportInset = 0.22f;
 constexpr float kTallestPost = 3.2f;
 constexpr float kRopeLength = 16;
+constexpr float kPropRoom = 1.2f;
 constexpr float kUnevenness = 0.12f;
 
 struct Edge {
@@ -138,6 +139,12 @@ void MapScenery::Decorate(Mesh& mesh, Spot spot) {
         }
         return middle;
     };
+    const Footing clearOfProps = [&](float left, float right) {
+        const auto inTheWay = [=](const MapFile::Placement& prop) {
+            return prop.position.x > left - kPropRoom && prop.position.x < right + kPropRoom;
+        };
+        return std::ranges::any_of(map_.props, inTheWay) ? std::nullopt : onLevelGround(left, right);
+    };
     const Footing inSoil = [&](float left, float right) { return onLevelGround(left - 0.5f, right + 0.5f); };
     const Footing afloat = [pits = map_.Pits()](float left, float right) -> std::optional<float> {
         for (const MapFile::Pit& pit : pits) {
@@ -145,7 +152,7 @@ void MapScenery::Decorate(Mesh& mesh, Spot spot) {
         }
         return std::nullopt;
     };
-    const Footing& footing = spot == Spot::pit ? afloat : spot == Spot::soil ? inSoil : onLevelGround;
+    const Footing footing = std::array{clearOfProps, onLevelGround, inSoil, afloat}[static_cast<std::size_t>(spot)];
     for (const MapTheme::Decoration& decoration : theme_.decorations) {
         if (decoration.spot != spot) continue;
         const float from = map_.start.x - 6 + random_.Real(0, decoration.scatter.spacing.x / 2);

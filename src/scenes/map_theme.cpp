@@ -42,11 +42,18 @@ public:
         return piece;
     }
 
+    // With the colour that the layer or decoration around it gives its lights.
+    MapTheme::Piece ReadLitPiece(const Fields& field, Fields& owner) {
+        MapTheme::Piece piece = ReadPiece(field);
+        if (owner.Has("glow")) piece.glowTint = ReadColor(owner.Member("glow"));
+        return piece;
+    }
+
     MapTheme::Scatter ReadScatter(Fields& fields) {
         MapTheme::Scatter scatter;
         if (fields.Has("sprites")) {
             const Fields names = fields.Member("sprites");
-            for (std::size_t i = 0; i < names.Size(); ++i) scatter.pieces.push_back(ReadPiece(names.At(i)));
+            for (std::size_t i = 0; i < names.Size(); ++i) scatter.pieces.push_back(ReadLitPiece(names.At(i), fields));
         }
         fields.Read("spacing", scatter.spacing);
         fields.Read("scale", scatter.scale);
@@ -77,7 +84,7 @@ public:
         fields.Read("y", layer.y);
         fields.Read("start", layer.start);
         fields.Read("additive", layer.additive);
-        if (fields.Has("strip")) layer.strip = ReadPiece(fields.Member("strip"));
+        if (fields.Has("strip")) layer.strip = ReadLitPiece(fields.Member("strip"), fields);
         if (fields.Has("washes")) {
             const Fields washes = fields.Member("washes");
             for (std::size_t i = 0; i < washes.Size(); ++i) layer.washes.push_back(ReadWash(washes.At(i)));

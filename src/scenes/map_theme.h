@@ -11,10 +11,11 @@ namespace zentrix {
 
 // How a map looks: a file of assets/themes/ with one of its looks merged over it (see docs/maps.md).
 struct MapTheme {
-    // A sprite, and the lights on it that no tint dims.
+    // A sprite, and the lights on it, which have a tint of their own.
     struct Piece {
         const Sprite* sprite = nullptr;
         const Sprite* glow = nullptr;
+        Color glowTint;
     };
 
     // Pieces strewn along a line, in their order and round again.
