@@ -61,7 +61,10 @@ void PrintTexts(Driver& driver, const std::string&) {
 
 void PrintButtons(Driver& driver, const std::string&) {
     Json buttons = Json::array();
-    for (const auto& button : driver.Buttons()) buttons.push_back({{"name", button.name}, {"label", button.label}});
+    for (const auto& button : driver.Buttons()) {
+        const std::array at{std::lround(button.point.x), std::lround(button.point.y)};
+        buttons.push_back({{"name", button.name}, {"at", at}, {"label", button.label}});
+    }
     PrintLine({{"buttons", buttons}});
 }
 

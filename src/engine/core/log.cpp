@@ -19,7 +19,7 @@ void Log::Open(const std::string& file) {
         logger = std::make_unique<spdlog::logger>(
             "zentrix", std::make_shared<spdlog::sinks::rotating_file_sink_st>(file, kMaxFileBytes, 1));
         logger->set_pattern("%Y-%m-%d %T.%e %l: %v");
-        logger->flush_on(spdlog::level::warn);
+        logger->flush_on(spdlog::level::info);
     } catch (const spdlog::spdlog_ex&) {
         Close();  // A log that cannot be written is no reason not to play.
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 
 namespace zentrix {
@@ -34,6 +35,7 @@ void SceneManager::ApplyPendingLoad() {
         active_ = buildIndex;
         scene.build();
     });
+    Log::Info("scene {}", scene.name);
     loaded.Raise();
 }
 

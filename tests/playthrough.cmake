@@ -1,0 +1,40 @@
+# The game played through its input.
+
+function(playtest_test name)
+    cmake_parse_arguments(arg "" "RESULT" "" ${ARGN})
+    add_test(NAME Play.${name} COMMAND playtest ${arg_UNPARSED_ARGUMENTS})
+    set_tests_properties(Play.${name} PROPERTIES TIMEOUT 900)
+    # Matching the output replaces the exit code, so what would have set that is looked for too.
+    if(arg_RESULT)
+        set_tests_properties(Play.${name} PROPERTIES
+            PASS_REGULAR_EXPRESSION "\"result\":\"${arg_RESULT}\".*\"faults\":0}"
+            FAIL_REGULAR_EXPRESSION "Sanitizer|runtime error")
+    endif()
+endfunction()
+
+foreach(chapter RANGE 2)
+    foreach(map RANGE 7)
+        set(modes 0)
+        if(map EQUAL 3 OR map EQUAL 7)
+            list(APPEND modes 1 2)
+        endif()
+        foreach(mode ${modes})
+            playtest_test(Chapter${chapter}Map${map}Mode${mode}
+                level --chapter ${chapter} --map ${map} --mode ${mode} RESULT won)
+        endforeach()
+    endforeach()
+endforeach()
+
+foreach(gun RANGE 1 7)
+    playtest_test(SecondHeroWithW${gun} level --chapter 0 --map 0 --hero 1 --weapon W${gun} RESULT won)
+endforeach()
+playtest_test(IdleHeroLoses level --chapter 0 --map 0 --policy idle RESULT lost)
+playtest_test(Monkey monkey --frames 100000)
+
+# These two draw, and the graphics driver's own leaks would drown the sanitizer's report.
+if(NOT ZENTRIX_SANITIZE)
+    playtest_test(Screens screens ${CMAKE_BINARY_DIR}/screens)
+    add_test(NAME Play.InAWindow COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1280x720x24"
+        ${CMAKE_CURRENT_SOURCE_DIR}/desktop/window_test.sh ${CMAKE_BINARY_DIR})
+    set_tests_properties(Play.InAWindow PROPERTIES TIMEOUT 400 RUN_SERIAL ON)
+endif()
