@@ -5,6 +5,7 @@
 
 #include "data/data_controller.h"
 #include "data/data_utils.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "playtest/level_start.h"
 #include "playtest/report.h"
@@ -43,15 +44,30 @@ const std::vector<ScreenPath> kScreens = {
     {"shop_gems", {"Shop", "宝石"}},
     {"shop_gem_contents", {"Shop", "宝石", "12500gemInfo"}},
     {"shop_chests", {"Chests"}},
+    {"chest_contents", {"Chests", "Chest0"}},
+    {"chest_opened", {"Chests", "Chest2", "BuyChest"}, Profile::played, 3},
     {"free_rewards", {"FreeRewards", "WatchVideo"}},
     {"starter_pack", {"StarterPack"}},
     {"equipment", {"Equipment"}},
+    {"equipment_worn", {"Equipment", "武器", "W1_Normal_True_True"}, Profile::fresh},
+    {"equipment_weapon", {"Equipment", "武器", "W6_Epic_True_False"}, Profile::played},
+    {"equipment_gear", {"Equipment", "背包", "B1_Legendary_True_False"}, Profile::played},
+    {"equipment_pile", {"Equipment", "G1_Epic_False_False"}, Profile::played},
+    {"equipment_offer", {"Equipment", "G1_Epic_False_False", "GetMore"}, Profile::played},
+    {"equipment_disassembly", {"Equipment", "G1_Epic_False_False", "Remove"}, Profile::played},
+    {"equipment_multiple", {"Equipment", "武器", "MultiSelect", "W6_Epic_True_False"}, Profile::played},
+    {"equipment_crafted", {"Equipment", "W1_Legendary_False_False", "Craft"}, Profile::played},
     {"book", {"Book"}},
     {"market", {"Market"}},
+    {"market_item", {"Market", "Offer1"}},
+    {"market_bought", {"Market", "Refresh", "BuyOffer0"}, Profile::played},
     {"calendar", {"Calendar"}},
+    {"calendar_claimed", {"Calendar", "ClaimGiftX2"}, Profile::played},
     {"daily_gift", {"DailyGift"}},
     {"quests", {"Goals"}},
+    {"achievements", {"Goals", "成就"}},
     {"premium", {"Premium"}},
+    {"premium_claimed", {"Premium", "Benefit3", "ClaimGems", "ClaimCoins"}, Profile::played},
 };
 
 // In the third chapter, with stars, money, pieces and a full bag.
@@ -64,12 +80,20 @@ void PlayWell(Driver& driver) {
         const std::string id = ItemId(static_cast<eType>(i % kKindCount), 2 + i / kKindCount);
         DataUtils::TakeItem(id, static_cast<eLevel>(i % kRarityCount), 2 + i * 7 % 19, i % 5 == i % 2);
     }
+    DataUtils::TakeItem("W6", eLevel::Epic, 1, true);
+    DataUtils::TakeItem("B1", eLevel::Legendary, 1, true);
+    DataUtils::TakeItem("G1", eLevel::Epic, 4);
+    DataUtils::TakeItem("W1", eLevel::Legendary, 23);
     for (const char* hero : {"P1", "P2"}) DataUtils::TakeHeroPice(hero, 27);
     DataUtils::AddCoinAndGame(1234567, 2360);
     DataUtils::AddHPPack(12);
     DataController::instance->DoAchievement(kAchieveKills, 900);
     DataController::instance->DoAchievement(kAchieveLevelsWon, 21);
-    driver.Restart();
+    for (int day = 0; day < 3; ++day) {
+        Clock::Set(Clock::Now().AddDays(1));
+        driver.Restart();
+    }
+    DataController::instance->DoDailyQuest(DataController::saveIndexQuest[1], 100);
 }
 
 class Album {
