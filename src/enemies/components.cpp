@@ -16,6 +16,12 @@
 #include "enemies/chapter0/enemy_v1_controller.h"
 #include "enemies/chapter0/enemy_v2_controller.h"
 #include "enemies/chapter0/enemy_v3_controller.h"
+#include "enemies/chapter1/enemy_en0_controller.h"
+#include "enemies/chapter1/enemy_n1_controller.h"
+#include "enemies/chapter1/enemy_n2_controller.h"
+#include "enemies/chapter1/enemy_n3_controller.h"
+#include "enemies/chapter1/enemy_n4_controller.h"
+#include "enemies/chapter1/enemy_vn2_controller.h"
 #include "enemies/projectiles/arena_slow_enemy4.h"
 #include "enemies/projectiles/boom_enemy.h"
 #include "enemies/projectiles/homing.h"
@@ -34,6 +40,7 @@ void RegisterEnemyComponents() {
 
     Templates::Register<ArenaSlowEnemy4>("ArenaSlowEnemy4");
     Templates::Register<BoomEnemy>("BoomEnemy");
+    Templates::Register<BulletEN0Controller>("BulletEN0Controller");
     Templates::Register<BulletEnemy2>("BulletEnemy2");
     Templates::Register<BulletEnemy3>("BulletEnemy3");
     Templates::Register<BulletEnemy6>("BulletEnemy6");
@@ -52,6 +59,12 @@ void RegisterEnemyComponents() {
     Templates::Register<EnemyV1Controller>("EnemyV1Controller");
     Templates::Register<EnemyV2Controller>("EnemyV2Controller");
     Templates::Register<EnemyV3Controller>("EnemyV3Controller");
+    Templates::Register<EnemyEN0Controller>("EnemyEN0Controller");
+    Templates::Register<EnemyN1Controller>("EnemyN1Controller");
+    Templates::Register<EnemyN2Controller>("EnemyN2Controller");
+    Templates::Register<EnemyN3Controller>("EnemyN3Controller");
+    Templates::Register<EnemyN4Controller>("EnemyN4Controller");
+    Templates::Register<EnemyVN2Controller>("EnemyVN2Controller");
     Templates::Register<MiniBoss1>("MiniBoss1");
     Templates::Register<Boss1Controller>("Boss1Controller");
     Templates::Register<BulletBoss1>("BulletBoss1");

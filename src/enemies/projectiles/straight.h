@@ -11,5 +11,6 @@ public:
 };
 
 using BulletEnemy6 = BulletEnemy3;
+using BulletEN0Controller = BulletEnemy3;
 
 }  // namespace zentrix
