@@ -37,6 +37,7 @@ Task GameController::DelayWin() {
 
 void GameController::WinGame() {
     gameState = GameState::gameover;
+    ResetCombo();
     PlayVoice(HeroVoice::win);
     PlayerController::instance->AnimWin();
 

@@ -61,6 +61,16 @@ TEST_F(BattleCamera, TimedEnemiesHoldOnlyTheLastCheckpoint) {
     EXPECT_TRUE(Battle().win);
 }
 
+TEST_F(BattleCamera, AnEnemyStuckBehindTheViewDoesNotHoldItForEver) {
+    Start({.checkpoints = {{15, 28}}});
+    AddDummy({-3, kStandingY}).moveFollowPath = true;
+    RunTo(15);
+    driver.Wait(3);
+    EXPECT_FALSE(Battle().win);
+    driver.Wait(3);
+    EXPECT_TRUE(Battle().win);
+}
+
 TEST_F(BattleCamera, TheRedZoneHurtsALingererAndRestsAtACheckpoint) {
     Start({.checkpoints = {{1, 13}, {60, 80}}, .redZone = true});
     const auto lost = [] { return Hero().maxHealth - Hero().health; };

@@ -99,6 +99,22 @@ TEST_F(HeroMovement, ALeapFarOutOverAPitCostsOneLifeOnly) {
     EXPECT_TRUE(View().viewPos.Contains(Hero().Position()));
 }
 
+TEST_F(HeroMovement, KeepsItsFeetOnAHill) {
+    Start();
+    SceneObject& hill = Battle().currentMap->Object().AddChild("Hill", false);
+    hill.layer = Layer::Ground;
+    hill.Add<Collider>().SetPolygon({{2, 0}, {6, 1.6f}, {7, 1.6f}, {11, 0}});
+    hill.SetActive(true);
+    RunTo(4);
+    driver.Step(3);
+    const Vec2 halfway = Hero().Position();
+    driver.Wait(3);
+    EXPECT_LT(Distance(Hero().Position(), halfway), 0.02);
+
+    EXPECT_TRUE(HoldUntil(Key::Right, [] { return !Hero().isGround || Hero().Position().x > 12; }));
+    EXPECT_GT(Hero().Position().x, 12);
+}
+
 TEST_F(HeroMovement, AStunIgnoresTheControlsUntilItWearsOff) {
     Start();
     Hero().Stun();

@@ -3,6 +3,7 @@
 #include "battle/weapons/chain_lightning.h"
 #include "data/data_param.h"
 #include "data/data_utils.h"
+#include "engine/ui/joystick.h"
 #include "support/battle_test.h"
 
 namespace zentrix {
@@ -56,6 +57,21 @@ TEST_F(HeroWeapons, APickedUpGunLastsOneMagazineAndTheEquippedOneReloads) {
     EXPECT_EQ(Hero().numberBullet, 0);
     driver.Wait(0.3f);
     EXPECT_EQ(Hero().numberBullet, Hero().maxNumberBullet);
+}
+
+TEST_F(HeroWeapons, TwoFingersRunOneWayAndAimTheOther) {
+    Start();
+    const auto touch = [this](const Joystick* stick, int finger, Vec2 axes) {
+        const Vec2 point = stick->Position() + axes * stick->radius;
+        driver.Pointer(PointerEvent::Kind::Down, {640 + point.x, 360 - point.y}, finger);
+    };
+    touch(Battle().joystickMove, 0, {0.5f, 0});
+    touch(Battle().joystickShot, 1, {-0.7f, 0.7f});
+    driver.Wait(1);
+    EXPECT_GT(Hero().Position().x, 4);
+    EXPECT_TRUE(Hero().FlipX());
+    EXPECT_NEAR((Hero().GetTargetTranform() - Hero().posGun()).Degrees(), 135, 3);
+    EXPECT_LT(Hero().numberBullet, Hero().maxNumberBullet - 4);
 }
 
 TEST_F(HeroWeapons, AnEnemyWithinReachIsStruckInsteadOfShot) {

@@ -5,6 +5,7 @@
 #include "battle/hero/player_controller.h"
 #include "battle/map/map_controller.h"
 #include "data/data_param.h"
+#include "enemies/base/enemy_base.h"
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
 #include "engine/core/templates.h"
@@ -15,6 +16,8 @@ namespace zentrix {
 namespace {
 
 constexpr float kWallOutset = 0.5f;
+// Time enough for a timed enemy to land behind the view and walk in.
+constexpr float kStragglerGrace = 5;
 // The first chapter's maps from this one on have no ambient effect.
 constexpr int kFirstStillMap = 5;
 
@@ -120,12 +123,24 @@ void CameraController::LockAtCheckpoint() {
 void CameraController::OnUpdate(float deltaTime) {
     if (!BattleGoesOn()) return;
     if (!setBoudariesLeft) {
+        DismissStragglers(deltaTime);
         if (GameController::instance->enemyLockCam.empty()) NextPoint();
         if (BattleGoesOn()) Map().SpawnEnemy(deltaTime);
     } else if (Position().x > lockCamPos_ + 1) {
         nextPointCheck->SetActive(false);
     }
     if (redZone->IsActiveSelf()) redZone->SetPosRedZone(deltaTime);
+}
+
+// An enemy that got stuck beyond the boundaries can neither come nor be shot, and would hold the camera for ever.
+void CameraController::DismissStragglers(float deltaTime) {
+    const std::vector<EnemyBase*>& holders = GameController::instance->enemyLockCam;
+    const bool onlyStragglers = !holders.empty() && std::ranges::all_of(holders, [this](const EnemyBase* enemy) {
+        const float x = enemy->Position().x;
+        return !enemy->IsAnyBoss() && !enemy->incam && (x < LeftBoundary() || x > cameraRig->rightBoundary);
+    });
+    heldByStragglers_ = onlyStragglers ? heldByStragglers_ + deltaTime : 0;
+    if (heldByStragglers_ >= kStragglerGrace) holders.back()->SetActive(false);
 }
 
 bool CameraController::CheckPoint() const {

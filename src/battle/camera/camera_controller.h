@@ -59,6 +59,7 @@ public:
 
 private:
     void LockAtCheckpoint();
+    void DismissStragglers(float deltaTime);
     void NextPoint();
     void CacheSizeAndViewPos();
 
@@ -67,6 +68,7 @@ private:
     float speed_ = 0;
     float velocity_ = 0;
     float lockCamPos_ = 0;
+    float heldByStragglers_ = 0;  // seconds
 };
 
 }  // namespace zentrix

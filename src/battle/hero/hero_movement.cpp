@@ -29,7 +29,11 @@ float SideOf(Vec2 axis) {
 }  // namespace
 
 void PlayerController::OnFixedStep(float deltaTime) {
+    // On a slope the hero neither slides while standing nor takes off from the crest.
+    foot->collider->friction = speedmove == 0 ? 1 : 0;
     const float rise = rid->Velocity().y;
+    if (rise > 0 && isGround && playerState != PlayerState::Jump) rid->SetVelocityY(0);
+
     if (rise >= 0 || du->IsActiveSelf()) return;
     rid->SetVelocityY(std::max(rise - fallPull * deltaTime, -kFastestFall));
 }

@@ -32,6 +32,7 @@ void NPCController::ReadFields(Fields& fields) {
     rid = Object().Get<Rigidbody>();
     fields.Require("sk", sk_);
     fields.Require("du", du);
+    fields.Require("foot", foot_);
     fields.Require("run", run_);
     fields.Require("run2", run2_);
     fields.Require("idle", idle_);
@@ -77,6 +78,7 @@ void NPCController::OnFrame(float deltaTime) {
         Shoot(deltaTime);
     }
     rid->SetVelocityX(speedmove_);
+    foot_->friction = speedmove_ == 0 ? 1 : 0;
     const bool heroAbove = Hero().Position().y - Position().y >= 0.5f;
     if (isGround_ && heroAbove && Hero().playerState == PlayerState::Jump && currentAnim_ != jump_) StartTask(Jump());
     targetPos->SetPosition(MoveTowards(targetPos->Position(), target_, PlayerController::kAimSpeed * deltaTime));
@@ -168,6 +170,7 @@ void NPCController::PlayEnding(AnimationRef animation, bool loop) {
 
 void NPCController::Halt() {
     StopAllTasks();
+    foot_->friction = 1;
     speedmove_ = 0;
     rid->SetVelocity({});
     PlayBody(idle_);

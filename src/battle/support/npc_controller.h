@@ -46,6 +46,7 @@ private:
     AnimationRef run_, run2_, idle_, jump_, die_, aim_, win_, fire_, currentAnim_;
     std::string strboneBarrelGun_;
     Bone boneBarrelGun_;
+    Collider* foot_ = nullptr;
     LineBlood* lineBlood_ = nullptr;
     float distance_ = 0;  // from the hero, within which it stands still
     float forceJump_ = 0, timeJump_ = 0;
