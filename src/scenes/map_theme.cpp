@@ -21,9 +21,10 @@ Json ReadMerged(std::string_view theme) {
     Json own = *Assets::ReadJson(fmt::format("themes/{}.json", theme));
     if (!own.contains("base")) return own;
     Json merged = ReadMerged(own["base"].get<std::string>());
-    merged.erase("looks");
     own.erase("base");
     merged.merge_patch(own);
+    // Whole, with the nulls that a merge would drop.
+    merged["looks"] = own["looks"];
     return merged;
 }
 

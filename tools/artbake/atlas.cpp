@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 #include "files.h"
@@ -20,36 +21,74 @@ int Cells(int texels) {
     return (texels + kCell - 1) / kCell;
 }
 
-/// Fills a page from the top, putting each sprite where it lies highest.
-class Page {
-public:
-    Page(int width, int height)
-        : image_(Cells(width) * kCell, Cells(height) * kCell), skyline_(static_cast<std::size_t>(Cells(width))) {}
+using Sprites = std::vector<const BakedSprite*>;
 
-    std::optional<TexelRect> Add(const Image& sprite) {
-        const int columns = Cells(sprite.width + 2 * kPadding), rows = Cells(sprite.height + 2 * kPadding);
-        int bestColumn = -1, bestRow = Cells(image_.height) - rows + 1;
-        for (int column = 0; column + columns <= Cells(image_.width); ++column) {
-            const int row = *std::max_element(skyline_.begin() + column, skyline_.begin() + column + columns);
+/// The sprite with its padding, rounded up to whole cells.
+TexelRect Padded(const Image& image) {
+    return {-kPadding, -kPadding, Cells(image.width + 2 * kPadding) * kCell,
+            Cells(image.height + 2 * kPadding) * kCell};
+}
+
+struct Page {
+    Sprites sprites;
+    std::vector<TexelRect> places;  ///< Of each sprite, without its padding.
+    int width = 0;
+    int height = 0;
+};
+
+/// Fills a page from the top, the tallest sprite first and each where it lies highest. Nothing if they do not fit; a
+/// lone sprite always does.
+std::optional<Page> Pack(Sprites sprites) {
+    std::ranges::stable_sort(sprites, std::greater{}, [](const BakedSprite* sprite) { return sprite->image.height; });
+    const int side = Cells(sprites.size() == 1 ? 2 * kPageSide : kPageSide);
+    std::vector<int> skyline(static_cast<std::size_t>(side));
+    Page page;
+    for (const BakedSprite* sprite : sprites) {
+        const int columns = Padded(sprite->image).width / kCell, rows = Padded(sprite->image).height / kCell;
+        int bestColumn = -1, bestRow = side - rows + 1;
+        for (int column = 0; column + columns <= side; ++column) {
+            const int row = *std::max_element(skyline.begin() + column, skyline.begin() + column + columns);
             if (row >= bestRow) continue;
             bestColumn = column;
             bestRow = row;
         }
         if (bestColumn < 0) return std::nullopt;
-        std::fill_n(skyline_.begin() + bestColumn, columns, bestRow + rows);
-        image_.Paste(sprite.Crop({-kPadding, -kPadding, columns * kCell, rows * kCell}), bestColumn * kCell,
-                     bestRow * kCell);
-        usedWidth_ = std::max(usedWidth_, (bestColumn + columns) * kCell);
-        return TexelRect{bestColumn * kCell + kPadding, bestRow * kCell + kPadding, sprite.width, sprite.height};
+        std::fill_n(skyline.begin() + bestColumn, columns, bestRow + rows);
+        page.places.push_back(
+            {bestColumn * kCell + kPadding, bestRow * kCell + kPadding, sprite->image.width, sprite->image.height});
+        page.width = std::max(page.width, (bestColumn + columns) * kCell);
+        page.height = std::max(page.height, (bestRow + rows) * kCell);
     }
+    page.sprites = std::move(sprites);
+    return page;
+}
 
-    Image Trimmed() const { return image_.Crop({0, 0, usedWidth_, std::ranges::max(skyline_) * kCell}); }
+/// Puts the sprites together on the first page that has room for all of them, or on a new one.
+bool AddTogether(const Sprites& sprites, std::vector<Page>& pages) {
+    for (Page& page : pages) {
+        Sprites joined = page.sprites;
+        joined.insert(joined.end(), sprites.begin(), sprites.end());
+        if (std::optional<Page> packed = Pack(std::move(joined))) {
+            page = std::move(*packed);
+            return true;
+        }
+    }
+    std::optional<Page> fresh = Pack(sprites);
+    if (fresh) pages.push_back(std::move(*fresh));
+    return fresh.has_value();
+}
 
-private:
-    Image image_;
-    std::vector<int> skyline_;
-    int usedWidth_ = 0;
-};
+/// A sheet stays on one page if it can: its sprites are drawn together, and each change of page is a draw call.
+std::vector<Page> Paginate(const std::vector<BakedSprite>& sprites) {
+    std::map<std::string, Sprites> sheets;
+    for (const BakedSprite& sprite : sprites) sheets[sprite.id.substr(0, sprite.id.find('/'))].push_back(&sprite);
+    std::vector<Page> pages;
+    for (const auto& [name, sheet] : sheets) {
+        if (AddTogether(sheet, pages)) continue;
+        for (const BakedSprite* sprite : sheet) AddTogether({sprite}, pages);
+    }
+    return pages;
+}
 
 std::string IndexEntry(const BakedSprite& sprite, std::size_t page, TexelRect at) {
     const auto& [id, bounds, slice, image] = sprite;
@@ -61,29 +100,20 @@ std::string IndexEntry(const BakedSprite& sprite, std::size_t page, TexelRect at
 
 }  // namespace
 
-void WriteAtlas(std::vector<BakedSprite> sprites, const std::filesystem::path& folder) {
-    std::ranges::stable_sort(sprites, std::greater{}, [](const BakedSprite& sprite) { return sprite.image.height; });
-    std::vector<Page> pages;
-    std::string entries;
-    for (const BakedSprite& sprite : sprites) {
-        for (std::size_t page = 0;; ++page) {
-            if (page == pages.size()) {
-                pages.emplace_back(std::max(kPageSide, sprite.image.width + 2 * kPadding),
-                                   std::max(kPageSide, sprite.image.height + 2 * kPadding));
-            }
-            const std::optional<TexelRect> at = pages[page].Add(sprite.image);
-            if (!at) continue;
-            entries += (entries.empty() ? "" : ",\n") + IndexEntry(sprite, page, *at);
-            break;
+void WriteAtlas(const std::vector<BakedSprite>& sprites, const std::filesystem::path& folder) {
+    std::string sizes, entries;
+    std::size_t number = 0;
+    for (const Page& page : Paginate(sprites)) {
+        Image image(page.width, page.height);
+        for (std::size_t i = 0; i < page.sprites.size(); ++i) {
+            const BakedSprite& sprite = *page.sprites[i];
+            image.Paste(sprite.image.Crop(Padded(sprite.image)), page.places[i].x - kPadding,
+                        page.places[i].y - kPadding);
+            entries += (entries.empty() ? "" : ",\n") + IndexEntry(sprite, number, page.places[i]);
         }
-    }
-
-    std::string sizes;
-    for (std::size_t page = 0; page < pages.size(); ++page) {
-        const Image image = pages[page].Trimmed();
-        WriteFile(folder / fmt::format("page{}.qoi", page), image.EncodeQoi());
-        WriteFile(folder / fmt::format("silhouette{}.qoi", page), image.Silhouette().EncodeQoi());
-        sizes += fmt::format("{}[{}, {}]", page == 0 ? "" : ", ", image.width, image.height);
+        WriteFile(folder / fmt::format("page{}.qoi", number), image.EncodeQoi());
+        WriteFile(folder / fmt::format("silhouette{}.qoi", number), image.Silhouette().EncodeQoi());
+        sizes += fmt::format("{}[{}, {}]", number++ == 0 ? "" : ", ", image.width, image.height);
     }
     WriteFile(folder / "index.json", fmt::format("{{\"pages\": [{}], \"sprites\": {{\n{}\n}}}}\n", sizes, entries));
 }

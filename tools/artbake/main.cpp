@@ -43,7 +43,7 @@ void BakeAtlas(const fs::path& source, const fs::path& out, const std::string& s
             sprites.push_back(std::move(sprite));
         }
     }
-    WriteAtlas(std::move(sprites), out);
+    WriteAtlas(sprites, out);
     WriteFile(stampFile, stamp);
 }
 
