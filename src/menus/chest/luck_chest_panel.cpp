@@ -64,7 +64,7 @@ LuckChestPanel& LuckChestPanel::Build(SceneObject& page, SceneObject& overlay) {
         AddSunburst(card, {0, 62, 260, 260}, palette::kWhite.WithAlpha(0.6f));
         AddLabel(AddImage(card, "Banner", {0, 190, 284, 52}, "banner_navy").Object(), "Name", {0, 1, 230, 42},
                  chest.name, 30);
-        AddIcon(card, "Icon", {0, 56, 236, 236}, chest.icon)
+        AddIcon(card, "Icon", {0, 50, 220, 220}, chest.icon)
             .Object()
             .Add<Sway>(Swing{.seconds = 2.2f, .move = {0, 4}, .phase = 0.25f * i});
         AddText(AddImage(card, "Note", {0, -94, 240, 76}, "well").Object(), "Text", {0, 0, 220, 66}, PromiseOf(chest),

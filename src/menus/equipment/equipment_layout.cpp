@@ -10,6 +10,7 @@ namespace {
 constexpr float kListX = -322, kListWidth = 612;
 constexpr float kSelectedX = 150, kWornX = 472, kCardWidth = 312;
 constexpr float kActionY = -317;
+constexpr int kSlotsInView = 20;
 
 SceneObject& AddPlate(SceneObject& parent, std::string name, Box box) {
     Image& plate = AddImage(parent, std::move(name), box, "plate");
@@ -48,7 +49,12 @@ EquipmentManager& EquipmentManager::Build(SceneObject& parent, SceneObject& over
 
 void EquipmentManager::LayOutInventory() {
     SceneObject& plate = AddPlate(Object(), "Inventory", {kListX, -30, kListWidth, 490});
-    list_ = &AddScrollGrid(plate, "List", {0, -4, kListWidth - 12, 468}, {kCellSide, kCellSide}, {12, 14}, 5);
+    list_ = &AddScrollGrid(plate, "List", {0, -4, kListWidth - 12, 468}, {kCellSide, kCellSide}, {12, 12}, 5);
+    for (int i = 0; i < kSlotsInView; ++i) {
+        Image& slot = AddImage(list_->content->Object(), "Slot", {0, 0, kCellSide, kCellSide}, "frame_empty");
+        slot.color = palette::kWhite.WithAlpha(0.35f);
+        emptySlots_.push_back(&slot.Object());
+    }
     emptyHint_ = &AddNode(plate, "Empty");
     AddIcon(*emptyHint_, "Crate", {0, 50, 200, 200}, "menu/workshop/empty_crate");
     AddText(*emptyHint_, "Text", {0, -90, 520, 80}, "这里还空着\n通关、开宝箱或逛黑市都能得到碎片", 25, palette::kMist);

@@ -96,7 +96,9 @@ void EquipmentManager::Draw() {
         cell->btnItem->tint = isMultiSell_ && item->isEquipped ? Button::kGreyed : palette::kWhite;
         cell->SetActive(IsInTab(*item));
     }
-    emptyHint_->SetActive(std::ranges::none_of(cells_, &Component::IsActiveSelf));
+    const auto shown = std::ranges::count_if(cells_, &Component::IsActiveSelf);
+    emptyHint_->SetActive(shown == 0);
+    for (int i = 0; SceneObject * slot : emptySlots_) slot->SetActive(shown > 0 && i++ >= shown);
 
     btnMultiSelect_->SetActive(!isMultiSell_);
     gSellGroup_->SetActive(isMultiSell_);

@@ -58,6 +58,7 @@ private:
 
     Tabs tabs_;
     ScrollView* list_ = nullptr;
+    std::vector<SceneObject*> emptySlots_;  // fill up the first page of the list
     SceneObject* emptyHint_ = nullptr;
     Button* btnMultiSelect_ = nullptr;
     SceneObject* gSellGroup_ = nullptr;

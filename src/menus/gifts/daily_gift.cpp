@@ -48,7 +48,6 @@ void DailyGift::PrepareData() {
 void DailyGift::Grant(const ItemData& gift) {
     DataUtils::TakeItem(gift.id, gift.Rarity(), kTotalPart);
     DataUtils::HasClaimReward();
-    taken.Raise();
 }
 
 void DailyGift::TakeDailyGift() {
@@ -58,7 +57,7 @@ void DailyGift::TakeDailyGift() {
 
 // The first half does not wait for the video.
 void DailyGift::TakeX2Gift() {
-    Ads::Instance->ShowRewardVideo({*this, [this, gift = itemData_] { Grant(gift); }});
+    Ads::Instance->ShowRewardVideo({*this, [gift = itemData_] { Grant(gift); }});
     TakeDailyGift();
 }
 

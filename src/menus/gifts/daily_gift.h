@@ -9,8 +9,6 @@ class DailyGift : public Component {
 public:
     static DailyGift& Build(SceneObject& parent);
 
-    Signal<> taken;
-
     // Draws a gift and shows it.
     void PrepareData();
     void TakeDailyGift();
@@ -18,7 +16,7 @@ public:
     void HideDailyGiftPanel() { SetActive(false); }
 
 private:
-    void Grant(const ItemData& gift);
+    static void Grant(const ItemData& gift);
 
     ItemData itemData_;
     ItemFrame frame_;

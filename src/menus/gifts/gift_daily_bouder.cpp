@@ -19,6 +19,8 @@ GiftDailyBouder& GiftDailyBouder::Build(SceneObject& parent, int day, Box box) {
 
     const float side = last ? 170 : 108;
     if (last) AddSunburst(card, {0, 0, box.w + 40, box.w + 40}, palette::kWhite);
+    tile.todayCard_ = &AddImage(card, "TodayCard", {0, 0, box.w, box.h}, "card_green").Object();
+    AddSunburst(*tile.todayCard_, {0, 0, 196, 196}, palette::kWhite);
     tile.frame_ = AddItemFrame(card, "Gift", {0, -2, side, side});
     tile.rewardText_ = &AddLabel(card, "Amount", {0, -side / 2 - (last ? 36 : 17), box.w - 30, 40}, "", last ? 40 : 28);
 
@@ -55,6 +57,7 @@ void GiftDailyBouder::Display() {
     rewardText_->SetText(fmt::format("{}{}", pieces ? "x" : "", gift.numberReward));
     doneObj_->SetActive(gift.isDone);
     selectBouder_->SetActive(index_ == DataParam::currentGiftDaily && DataParam::cantakegiftdaily);
+    todayCard_->SetActive(selectBouder_->IsActiveSelf());
     reclaimbtn_->SetActive(index_ < DataParam::currentGiftDaily && !gift.isDone);
 }
 

@@ -19,6 +19,7 @@ private:
     Text* rewardText_ = nullptr;
     SceneObject* doneObj_ = nullptr;
     SceneObject* selectBouder_ = nullptr;
+    SceneObject* todayCard_ = nullptr;
     Button* reclaimbtn_ = nullptr;
 };
 

@@ -49,7 +49,7 @@ void GiftDailyPanel::OnFrame(float) {
 
 void GiftDailyPanel::BtnClaim() {
     Reward(false);
-    CloseMe();
+    MenuController::instance->BtnOpenGiftDaily(false);
 }
 
 void GiftDailyPanel::BtnClaimX2() {

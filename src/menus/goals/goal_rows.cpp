@@ -29,7 +29,7 @@ SceneObject& AddRow(SceneObject& list, int index) {
 void GoalRow::LayOut(int index, std::string claimName) {
     index_ = index;
     SceneObject& row = Object();
-    icon_ = &AddIcon(AddImage(row, "Badge", {-420, 2, 72, 68}, "well").Object(), "Icon", {0, 0, 60, 60});
+    icon_ = &AddIcon(AddImage(row, "Badge", {-420, 2, 72, 68}, "well_paper").Object(), "Icon", {0, 0, 60, 60});
     desText_ = &AddText(row, "Description", {-130, 19, 480, 32}, "", 25, palette::kBrown, Align::Left);
     processBar_ = AddBar(row, "Progress", {-150, -15, 440, 26});
 

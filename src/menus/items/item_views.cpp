@@ -5,6 +5,12 @@
 #include "widgets/motion.h"
 
 namespace zentrix {
+namespace {
+
+constexpr float kStatPitch = 48;
+constexpr float kStatsBottom = -232;
+
+}  // namespace
 
 Color RarityColor(eLevel rarity) {
     return Color::Parse(DataUtils::GetColorByItem(rarity)).value();
@@ -32,7 +38,7 @@ ShowItemInfo::ShowItemInfo(SceneObject& parent, Box box) {
     }
 }
 
-void ShowItemInfo::ShowInfo(const ItemData& item, StatStyle style) const {
+int ShowItemInfo::ShowInfo(const ItemData& item, StatStyle style) const {
     const auto lines = StatLinesOf(item, style);
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         rows_[i].root->SetActive(i < lines.size());
@@ -41,6 +47,7 @@ void ShowItemInfo::ShowInfo(const ItemData& item, StatStyle style) const {
         rows_[i].name->SetText(lines[i].name);
         rows_[i].value->SetText(lines[i].value);
     }
+    return static_cast<int>(lines.size());
 }
 
 ItemCard::ItemCard(SceneObject& parent, std::string name, Vec2 at, float width)
@@ -56,8 +63,10 @@ ItemCard::ItemCard(SceneObject& parent, std::string name, Vec2 at, float width)
     partLabel_ = &AddLabel(*root_, "PartLabel", {beside.x, 130, beside.w, 28}, "装备碎片", 22);
     parts_ = AddBar(*root_, "Parts", {14, 80, width - 28, 28}, Hue::blue);
     AddIcon(*parts_.root, "Piece", {left + 6, 2, 40, 40}, "piece");
-    stats_ = ShowItemInfo(*root_, {0, -88, width, 288});
-    description_ = &AddText(*root_, "Description", {0, -162, width - 12, 132}, "", 18, palette::kMist, Align::Left);
+    stats_ =
+        ShowItemInfo(*root_, {0, kStatsBottom + kMostStatLines * kStatPitch / 2, width, kMostStatLines * kStatPitch});
+    note_ = &AddImage(*root_, "Note", {0, 0, width}, "well");
+    description_ = &AddText(note_->Object(), "Description", {}, "", 20, palette::kMist, Align::Left);
 }
 
 void ItemCard::Show(const ItemData& item, StatStyle style) const {
@@ -70,7 +79,14 @@ void ItemCard::Show(const ItemData& item, StatStyle style) const {
     stars_.Set(item.curStar + 1);
     partLabel_->SetActive(!item.isUnlock);
     parts_.Set(DataUtils::PiecesOf(item.id, item.Rarity()), DataUtils::GetPiceByStar(item, item.isUnlock));
-    stats_.ShowInfo(item, style);
+
+    // The description takes the room that the stat lines leave.
+    const int freeLines = kMostStatLines - stats_.ShowInfo(item, style);
+    const Vec2 room{note_->Size().x, freeLines * kStatPitch};
+    note_->SetActive(freeLines > 0);
+    note_->SetSize(room - Vec2{0, 4});
+    note_->Object().localPosition.y = kStatsBottom + room.y / 2;
+    description_->SetSize(room - Vec2{28, 20});
     description_->SetText(DataUtils::GetItemInfo(item));
 }
 

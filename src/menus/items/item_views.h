@@ -21,7 +21,8 @@ public:
     ShowItemInfo() = default;
     ShowItemInfo(SceneObject& parent, Box box);
 
-    void ShowInfo(const ItemData& item, StatStyle style) const;
+    // Gives the number of lines.
+    int ShowInfo(const ItemData& item, StatStyle style) const;
 
 private:
     struct Row {
@@ -57,6 +58,7 @@ private:
     Text* partLabel_ = nullptr;
     Bar parts_;
     ShowItemInfo stats_;
+    Image* note_ = nullptr;
     Text* description_ = nullptr;
 };
 

@@ -23,6 +23,7 @@ BouderBlackmarket& BouderBlackmarket::Build(SceneObject& parent, int index) {
     slot.index_ = index;
     slot.nameText_ = &AddText(card, "Name", {0, 105, kSize.x - 20, 30}, "", 23, palette::kBrown);
     slot.frame_ = AddItemFrame(card, fmt::format("Offer{}", index), {0, 24, 124, 124});
+    AddLabel(*slot.frame_.root, "Stock", {12, -38, 44, 24}, "剩余", 19);
     slot.frame_.root->Add<Button>().onClick.Connect(slot, [index] {
         const ItemData pile = PileOf(DataController::blackMarketSave.at(index));
         MainMenuController::Instance->pItemInfo->ShowItemInfo(pile.id, pile.Rarity(), false);
