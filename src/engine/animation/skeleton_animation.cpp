@@ -13,6 +13,9 @@ constexpr float kClearFade = 0.1f;
 constexpr float kFlashTime = 0.06f;
 // Short of full white, so that an enemy under constant fire can still be read.
 constexpr float kFlashStrength = 0.75f;
+// Something larger than this many world units blinks more faintly: under steady fire it would strobe the screen.
+constexpr float kLargeBody = 4;
+constexpr float kLargeFlashStrength = 0.2f;
 
 [[noreturn]] void FailLacking(const Rig& rig, std::string_view kind, std::string_view name) {
     throw ContentError(fmt::format("assets/rigs/{}.json: no {} \"{}\"", rig.name, kind, name));
@@ -116,7 +119,9 @@ Affine SkeletonAnimation::PlacementOf(int slot) const {
 void SkeletonAnimation::DrawPose(Renderer& renderer, const Affine& placement, Color tint) const {
     if (!rig_) return;
     const Affine sheetToTarget = placement * SheetToInterface();
-    const float flash = flashLeft_ > 0 ? kFlashStrength : 0;
+    const float flash = flashLeft_ <= 0                       ? 0
+                        : WorldBounds().Size().x > kLargeBody ? kLargeFlashStrength
+                                                              : kFlashStrength;
     for (int slot = 0; slot < std::ssize(rig_->slots); ++slot) {
         const Sprite* picture = PictureIn(slot);
         if (!picture) continue;
