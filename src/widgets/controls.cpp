@@ -134,6 +134,15 @@ Amount AddAmount(SceneObject& parent, std::string name, Box box, std::string_vie
     return AddIconAndLabel(object, {0, 0, box.w, box.h}, icon, text, std::round(box.h * 0.72f));
 }
 
+StatRow AddStatRow(SceneObject& parent, Box box, std::string_view icon, std::string_view name) {
+    SceneObject& row = AddImage(parent, "Stat", box, "well").Object();
+    const float left = -box.w / 2;
+    const float side = std::min(box.h - 8, 32.0f);
+    return {&row, &AddIcon(row, "Icon", {left + 24, 0, side, side}, icon),
+            &AddText(row, "Name", {left + 86, 0, 82, 30}, name, 22, palette::kMist, Align::Left),
+            &AddLabel(row, "Value", {56, 0, box.w - 136, 30}, "", 23, Align::Right)};
+}
+
 Stars AddStars(SceneObject& parent, std::string name, Box box, int count) {
     const float pitch = box.w / static_cast<float>(count);
     Stars stars{&AddGrid(parent, std::move(name), {box.x, box.y}, {pitch, box.h}, {}).Object()};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -62,7 +63,7 @@ Button& AddIconButton(SceneObject& parent, std::string name, Box box, std::strin
 // Any picture as a button: a card, a cell, a tile.
 Button& AddImageButton(SceneObject& parent, std::string name, Box box, std::string_view sprite);
 template <class Owner>
-void OnClick(Button& button, Owner& owner, void (Owner::*action)()) {
+void OnClick(Button& button, Owner& owner, std::invocable<Owner&> auto action) {
     button.onClick.Connect(owner, [&owner, action] { (owner.*action)(); });
 }
 Text& LabelOf(const Button& button);
@@ -97,6 +98,15 @@ struct Amount {
     Text* text = nullptr;
 };
 Amount AddAmount(SceneObject& parent, std::string name, Box box, std::string_view icon, std::string_view text = {});
+
+// One line of a stat sheet, for dark panels.
+struct StatRow {
+    SceneObject* root = nullptr;
+    Image* icon = nullptr;
+    Text* name = nullptr;
+    Text* value = nullptr;
+};
+StatRow AddStatRow(SceneObject& parent, Box box, std::string_view icon = {}, std::string_view name = {});
 
 // A row of stars as high as the box.
 struct Stars {

@@ -128,6 +128,7 @@ std::optional<Vec2> Driver::PointOf(std::string_view button) {
 void Driver::Tap(std::string_view button) {
     const std::optional<Vec2> point = PointOf(button);
     if (!point) throw PlayError(fmt::format("no button \"{}\" can be pressed", button));
+    WaitUntil([&] { return !UiSystem::Get().WouldIgnoreTap(*point); }, 1);
     TapAt(*point);
 }
 

@@ -20,7 +20,7 @@ PopupSetting& PopupSetting::Build() {
     auto& self = canvas.Add<PopupSetting>();
     self.gPanelSetting = &modal.root;
     self.txtTitle = &modal.title;
-    modal.close.onClick.Connect(self, [&self] { self.HideSetting(); });
+    OnClick(modal.close, self, &PopupSetting::HideSetting);
 
     self.tgSound = &AddSetting(modal.body, "Sound", 134, "ui/settings/sound", "音效");
     self.tgSound->onValueChanged.Connect(self, [&self](bool on) { self.ChangeSound(on); });
@@ -30,11 +30,9 @@ PopupSetting& PopupSetting::Build() {
     SceneObject& row = AddGrid(modal.body, "Buttons", {0, -56}, {222, 68}, {16, 0}).Object();
     AddButton(row, "RateUs", {0, 0, 222, 68}, "给我们评分", Hue::blue, "star_on").onClick.Connect(self, RateUs);
     Button& exit = AddButton(row, "ExitBattle", {0, 0, 222, 68}, "退出战斗", Hue::red);
-    exit.onClick.Connect(self, [&self] { self.ExitBattle(); });
+    OnClick(exit, self, &PopupSetting::ExitBattle);
     self.gExitBatle = &exit.Object();
-    AddButton(modal.body, "Resume", {0, -150, 300, 84}, "继续游戏").onClick.Connect(self, [&self] {
-        self.HideSetting();
-    });
+    OnClick(AddButton(modal.body, "Resume", {0, -150, 300, 84}, "继续游戏"), self, &PopupSetting::HideSetting);
     return self;
 }
 

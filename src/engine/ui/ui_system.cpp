@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/time.h"
 #include "engine/graphics/renderer.h"
 #include "engine/platform/input.h"
 #include "engine/ui/button.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr float kDragThreshold = 12;
 constexpr float kWheelStep = 90;
+constexpr float kDoubleTapSeconds = 0.3f;
+constexpr float kDoubleTapReach = 24;
 
 std::string LabelOf(const Button& button) {
     for (Text* text : button.Object().GetAllBelow<Text>()) {
@@ -100,6 +103,17 @@ bool UiSystem::IsGripped(const UiElement* element) const {
     return std::ranges::any_of(grips_, [element](const Grip& grip) { return grip.element == element; });
 }
 
+bool UiSystem::IsEcho(const Entry* target, Vec2 screenPoint) const {
+    return target && target->element != lastClick_.button && dynamic_cast<Button*>(target->element) &&
+           Time::RealNow() - lastClick_.time < kDoubleTapSeconds &&
+           Distance(screenPoint, lastClick_.point) < kDoubleTapReach;
+}
+
+bool UiSystem::WouldIgnoreTap(Vec2 screenPoint) {
+    Collect();
+    return IsEcho(TopAt(screenPoint), screenPoint);
+}
+
 void UiSystem::RoutePointers() {
     for (const PointerEvent& event : Input::PointerEvents()) Guarded([&] { Route(event); });
 }
@@ -114,7 +128,11 @@ void UiSystem::Route(const PointerEvent& event) {
     const Entry* top = TopAt(event.position);
     if (event.kind == Down) {
         Release(event.id, nullptr);
-        if (top && !IsGripped(top->element)) Press(*top, event);
+        if (IsEcho(top, event.position)) {
+            lastClick_.time = Time::RealNow();
+        } else if (top && !IsGripped(top->element)) {
+            Press(*top, event);
+        }
     } else if (event.kind == Move) {
         Drag(*grip, event.position);
     } else if (event.kind == Up) {
@@ -147,6 +165,7 @@ void UiSystem::Release(int pointer, const UiElement* over) {
     const auto grip = std::ranges::find(grips_, pointer, &Grip::pointer);
     if (grip == grips_.end()) return;
     UiElement* element = grip->element;
+    if (element == over && dynamic_cast<Button*>(element)) lastClick_ = {element, grip->start, Time::RealNow()};
     grips_.erase(grip);
     if (element) element->OnPointerUp(element == over);
 }
@@ -183,12 +202,6 @@ std::vector<UiSystem::PressableButton> UiSystem::PressableButtons() {
         }
     }
     return buttons;
-}
-
-std::optional<Vec2> UiSystem::ScreenPointOf(const UiElement& element) {
-    Collect();
-    const Entry* entry = EntryOf(&element);
-    return entry ? std::optional(entry->state.toScreen.origin) : std::nullopt;
 }
 
 }  // namespace zentrix

@@ -31,8 +31,8 @@ public:
     // What a player could read and press now: in view and under no panel. Both are in drawing order.
     std::vector<VisibleText> VisibleTexts();
     std::vector<PressableButton> PressableButtons();
-    // Where an element's middle is in the view; none while it does not show.
-    std::optional<Vec2> ScreenPointOf(const UiElement& element);
+    // The second half of a double tap must not reach a button that the first has uncovered or brought up.
+    bool WouldIgnoreTap(Vec2 screenPoint);
 
 private:
     struct Entry {
@@ -48,12 +48,18 @@ private:
         Handle<UiElement> element;
         Vec2 start;
     };
+    struct Click {
+        Handle<UiElement> button;
+        Vec2 point;
+        float time = -1;
+    };
 
     void Collect();
     void Visit(SceneObject& object, UiState state);
     const Entry* TopAt(Vec2 screenPoint) const;
     const Entry* EntryOf(const UiElement* element) const;
     bool IsGripped(const UiElement* element) const;
+    bool IsEcho(const Entry* target, Vec2 screenPoint) const;
 
     void Route(const PointerEvent& event);
     void Press(const Entry& entry, const PointerEvent& event);
@@ -63,6 +69,7 @@ private:
     std::vector<Handle<Canvas>> canvases_;
     std::vector<Entry> entries_;  // Of the last Collect, bottom first.
     std::vector<Grip> grips_;
+    Click lastClick_;
 };
 
 }  // namespace zentrix

@@ -54,8 +54,8 @@ void PanelHeroes::BuildInfo() {
     });
 
     gHeroInfo_ = &AddNode(plate, "HeroInfo");
-    txtHealth_ = &AddStatRow(*gHeroInfo_, {-142, 222, 276, 52}, "stat_health", "生命");
-    txtMoveSpeed_ = &AddStatRow(*gHeroInfo_, {142, 222, 276, 52}, "stat_speed", "移动速度");
+    txtHealth_ = AddStatRow(*gHeroInfo_, {-142, 222, 276, 52}, "menu/icons/stat_health", "生命").value;
+    txtMoveSpeed_ = AddStatRow(*gHeroInfo_, {142, 222, 276, 52}, "menu/icons/stat_speed", "移动速度").value;
     weaponStats_ = AddWeaponStats(*gHeroInfo_, {0, 106, 568, 174});
     for (const int skill : {0, 1}) {
         const Box box{skill == 0 ? -142.0f : 142.0f, -46, 276, 108};
@@ -75,12 +75,12 @@ void PanelHeroes::BuildInfo() {
 
     const Box action{142, -180, 276, 108};
     Button& unlock = AddButton(*gHeroInfo_, "Unlock", action, "解锁", Hue::green);
-    unlock.onClick.Connect(*this, [this] { UnlockHero(); });
+    OnClick(unlock, *this, &PanelHeroes::UnlockHero);
     gButtonUnlock_ = &unlock.Object();
     Button& upgrade = AddImageButton(*gHeroInfo_, "LevelUp", action, "button_gold");
-    upgrade.onClick.Connect(*this, [this] { EvolveHero(); });
-    gButtonLevelUp_ = &upgrade.Object();
-    SceneObject& face = AddGrid(*gButtonLevelUp_, "Face", {0, 4}, {220, 40}, {}, 1).Object();
+    OnClick(upgrade, *this, &PanelHeroes::EvolveHero);
+    gButtonLevelUp_ = &upgrade;
+    SceneObject& face = AddGrid(upgrade.Object(), "Face", {0, 4}, {220, 40}, {}, 1).Object();
     AddLabel(face, "Label", {0, 0, 220, 40}, "升级", 34);
     const Amount price = AddAmount(face, "Price", {0, 0, 220, 34}, "coin");
     gUpgradeText_ = price.root;
@@ -95,9 +95,9 @@ void PanelHeroes::BuildInfo() {
         AddText(cell.Object(), "Kind", {0, -75, 116, 28}, kKindNames[kind], 23, palette::kMist);
         lstEquip_[kind] = &cell;
     }
-    txtHealthDis_ = &AddStatRow(*gAllEquippedItem_, {0, -114, 520, 48}, "stat_health", "生命");
-    txtDamageDis_ = &AddStatRow(*gAllEquippedItem_, {0, -167, 520, 48}, "stat_damage", "伤害");
-    txtTotalPower_ = &AddStatRow(*gAllEquippedItem_, {0, -220, 520, 48}, "stat_speed", "移动速度");
+    txtHealthDis_ = AddStatRow(*gAllEquippedItem_, {0, -114, 520, 48}, "menu/icons/stat_health", "生命").value;
+    txtDamageDis_ = AddStatRow(*gAllEquippedItem_, {0, -167, 520, 48}, "menu/icons/stat_damage", "伤害").value;
+    txtTotalPower_ = AddStatRow(*gAllEquippedItem_, {0, -220, 520, 48}, "menu/icons/stat_speed", "移动速度").value;
 }
 
 void PanelHeroes::BuildSkillPopup(SceneObject& overlay) {

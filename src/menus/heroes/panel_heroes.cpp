@@ -99,6 +99,7 @@ void PanelHeroes::FillProgress() const {
     txtPriceUpdate_->SetText(DataUtils::FormatAmount(PriceUpdate()));
     gButtonUnlock_->SetActive(!hero.isUnlock);
     gButtonLevelUp_->SetActive(hero.isUnlock);
+    SetHue(*gButtonLevelUp_, isMax ? Hue::grey : Hue::gold);
     gMaxText_->SetActive(isMax);
     gUpgradeText_->SetActive(!isMax);
     gPartHero_->SetActive(!isMax);

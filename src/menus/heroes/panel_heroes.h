@@ -3,7 +3,7 @@
 #include <array>
 
 #include "data/data_utils.h"
-#include "menus/popups/weapon_stats.h"
+#include "menus/items/weapon_stats.h"
 
 namespace zentrix {
 
@@ -81,7 +81,7 @@ private:
     SceneObject* gPartHero_ = nullptr;
     SceneObject* gMaxText_ = nullptr;
     SceneObject* gButtonUnlock_ = nullptr;
-    SceneObject* gButtonLevelUp_ = nullptr;
+    Button* gButtonLevelUp_ = nullptr;
     SceneObject* gUpgradeText_ = nullptr;
     Text* txtPriceUpdate_ = nullptr;
 

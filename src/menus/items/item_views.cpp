@@ -27,13 +27,9 @@ void ShowItem(const ItemFrame& frame, const ItemData& item, std::string_view cap
 
 ShowItemInfo::ShowItemInfo(SceneObject& parent, Box box) {
     const float pitch = box.h / kMostStatLines;
-    const float left = -box.w / 2;
     float y = box.y + (box.h - pitch) / 2;
-    for (Row& row : rows_) {
-        row.root = &AddImage(parent, "Stat", {box.x, y, box.w, pitch - 4}, "well").Object();
-        row.icon = &AddIcon(*row.root, "Icon", {left + 22, 0, 28, 28});
-        row.name = &AddText(*row.root, "Name", {left + 87, 0, 90, 30}, "", 21, palette::kMist, Align::Left);
-        row.value = &AddLabel(*row.root, "Value", {52, 0, box.w - 126, 30}, "", 22, Align::Right);
+    for (StatRow& row : rows_) {
+        row = AddStatRow(parent, {box.x, y, box.w, pitch - 4});
         y -= pitch;
     }
 }

@@ -25,13 +25,7 @@ public:
     int ShowInfo(const ItemData& item, StatStyle style) const;
 
 private:
-    struct Row {
-        SceneObject* root;
-        Image* icon;
-        Text* name;
-        Text* value;
-    };
-    std::array<Row, kMostStatLines> rows_{};
+    std::array<StatRow, kMostStatLines> rows_{};
 };
 
 // All about one item: picture, name, rarity, stars, pieces and stats.

@@ -61,7 +61,7 @@ void AddChapters(SceneObject& screen, MainMenuController& main) {
 void AddProfile(SceneObject& screen, MainMenuController& main) {
     AddImage(screen, "TopBar", {0, 320, 1280, 80}, "top_bar");
     Button& profile = AddImageButton(screen, "Profile", {-480, 316, 320, 88}, "menu/island/name_plate");
-    profile.onClick.Connect(main, [&main] { main.ShowHeroTab(); });
+    OnClick(profile, main, &MainMenuController::ShowHeroTab);
     main.imgChar = &AddIcon(profile.Object(), "Avatar", {-102, -6, 96, 96});
     main.txtPlayerName = &AddLabel(profile.Object(), "Name", {44, 6, 170, 48}, "", 36, Align::Left);
 }
@@ -152,7 +152,7 @@ void BuildConfirmBox(SceneObject& parent, MainMenuController& main) {
     main.bouderConfirm = AddItemFrame(modal.body, "Item", {0, 70, 168, 168});
     main.nameRewardText = &AddLabel(modal.body, "Name", {0, -54, 420, 44}, "", 34);
     for (Button* button : {&modal.close, &AddButton(modal.body, "Ok", {0, -144, 260, 80}, "确定")}) {
-        button->onClick.Connect(main, [&main] { main.HideConfirmPanel(); });
+        OnClick(*button, main, &MainMenuController::HideConfirmPanel);
     }
 }
 

@@ -16,7 +16,7 @@ PopupManager& PopupManager::Build(SceneObject& parent) {
     self.pNoti->txtContent = &AddText(notice.body, "Message", {0, 40, 520, 190}, "", 32, palette::kWhite);
     SceneObject& row = AddGrid(notice.body, "Buttons", {0, -126}, {264, 76}, {24, 0}).Object();
     Button& ok = AddButton(row, "Ok", {0, 0, 264, 76}, "确定", Hue::blue);
-    for (Button* button : {&ok, &notice.close}) button->onClick.Connect(self, [&self] { self.ClosePopup(); });
+    for (Button* button : {&ok, &notice.close}) OnClick(*button, self, &PopupManager::ClosePopup);
 
     Button& second = AddButton(row, "Add", {0, 0, 264, 76}, "");
     self.add = &second.Object();

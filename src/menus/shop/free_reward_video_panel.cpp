@@ -31,7 +31,7 @@ FreeRewardVideoPanel& FreeRewardVideoPanel::Build(SceneObject& parent) {
         self.rungs_.push_back({&card, &next, &taken});
     }
     self.watch_ = &AddButton(modal.body, "WatchVideo", {0, -156, 340, 88}, "观看视频", Hue::violet, "video");
-    self.watch_->onClick.Connect(self, [&self] { self.Click(); });
+    OnClick(*self.watch_, self, &FreeRewardVideoPanel::Click);
     return self;
 }
 

@@ -43,8 +43,8 @@ PopupStarterPack& PopupStarterPack::Build(PopupManager& popups) {
     };
     extra(40, "coin", kStarterPack.coins);
     extra(300, "health_pack", kStarterPack.healthPacks);
-    AddButton(modal.body, "TakePack", {0, -166, 360, 88}, "免费领取", Hue::violet, "video")
-        .onClick.Connect(self, [&self] { self.BuyPack(); });
+    OnClick(AddButton(modal.body, "TakePack", {0, -166, 360, 88}, "免费领取", Hue::violet, "video"), self,
+            &PopupStarterPack::BuyPack);
     return self;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menus/popups/weapon_stats.h"
+#include "menus/items/weapon_stats.h"
 
 namespace zentrix {
 

@@ -122,7 +122,7 @@ void ShopManager::BuildBuyPanel(SceneObject& overlay) {
 
     const Box action{0, -136, 280, 80};
     btnBuyPack = &AddButton(modal.body, "Buy", action, "", Hue::green, "gem");
-    btnBuyPack->onClick.Connect(*this, [this] { ConfirmBuy(); });
+    OnClick(*btnBuyPack, *this, &ShopManager::ConfirmBuy);
     btnBuyComplete = &AddButton(modal.body, "Bought", action, "收下");
     auto& background = modal.root.Add<Button>();
     background.reacts = false;

@@ -92,7 +92,7 @@ void StageManager::BuildInfoBox() {
     for (ItemFrame& slot : imgItemReward) slot = AddItemFrame(rewards, "Reward", cell);
 
     btnStart = &AddButton(box, "Start", {0, -218, 310, 92}, "开始战斗");
-    btnStart->onClick.Connect(*this, [this] { StartLevel(); });
+    OnClick(*btnStart, *this, &StageManager::StartLevel);
 }
 
 }  // namespace zentrix

@@ -85,6 +85,19 @@ TEST_F(PointerTest, APanelBlocksWhatLiesUnderItEvenForAFingerThatIsAlreadyDown) 
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(PointerTest, ADoubleTapRepeatsOnItsButtonButNeverFallsThroughToAnother) {
+    CountingButton(canvas, {});
+    auto& cover = Place<Button>(canvas, {}, {100, 100});
+    cover.onClick.Connect(*this, [&] { cover.SetActive(false); });
+    for (int i = 0; i < 20; ++i) Tap({});
+    EXPECT_EQ(clicks, 0);
+
+    Wait(0.4f);
+    Tap({});
+    Tap({});
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(PointerTest, AListScrollsByDragAndWheelAndADragCancelsThePress) {
     auto& list = Place<ScrollView>(canvas, {}, {100, 200});
     auto& grid = Place<Grid>(list.Object(), {}, {});

@@ -4,9 +4,6 @@
 
 namespace zentrix {
 
-// One line of a stat sheet: an icon of assets/art/menu/icons.svg, a name, and the value, which is returned.
-Text& AddStatRow(SceneObject& parent, Box box, std::string_view icon, std::string_view name);
-
 // A weapon's six stats in two columns.
 struct WeaponStats {
     Text* txtDamage = nullptr;

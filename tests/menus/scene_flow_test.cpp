@@ -1,0 +1,109 @@
+#include "battle/game_controller.h"
+#include "battle/mission_controller.h"
+#include "engine/platform/scene_manager.h"
+#include "menus/meta_test.h"
+#include "publisher/ads/ads.h"
+
+namespace zentrix {
+namespace {
+
+using FirstLaunchTest = GameTest;
+using SceneFlowTest = MetaTest;
+
+TEST_F(FirstLaunchTest, LeadsThroughSplashCalendarAndMapIntoBattleAndBack) {
+    const auto secondsUntil = [this](std::string_view scene) {
+        const float start = Time::RealNow();
+        driver.UntilScene(scene);
+        return Time::RealNow() - start;
+    };
+    const auto tap = [this](std::string_view button) {
+        driver.Wait(0.5f);
+        driver.Tap(button);
+    };
+    driver.Wait(2.4f);
+    EXPECT_TRUE(driver.Texts().empty()) << "the splash";
+    driver.Wait(0.2f);
+    EXPECT_TRUE(driver.Sees("Version: 1.0.0"));
+    EXPECT_TRUE(std::ranges::any_of(DataParam::hints, [this](const char* hint) { return driver.Sees(hint); }));
+    EXPECT_NEAR(secondsUntil("menu"), 0.95f, 0.1f);
+
+    driver.Wait(0.5f);
+    EXPECT_TRUE(driver.CanTap("ClaimGift"));
+    EXPECT_FALSE(driver.CanTap("Chapter1")) << "the calendar blocks the main screen";
+    for (const char* button : {"Close", "Chapter1", "开始战斗"}) tap(button);
+    EXPECT_NEAR(secondsUntil("play"), 1.05f, 0.1f) << "no second splash";
+    EXPECT_EQ(MissionController::Instance->listMissions.size(), 2u);
+
+    driver.Wait(5);
+    for (const char* button : {"Pause", "退出战斗"}) tap(button);
+    driver.UntilScene("menu");
+    driver.Wait(0.5f);
+    EXPECT_TRUE(driver.CanTap("Chapter1")) << "the calendar greets once a run";
+
+    driver.Restart();
+    EXPECT_EQ(DataController::saveAllAchievement[kAchieveLevelsStarted].currentNumber, 1);
+}
+
+TEST_F(SceneFlowTest, TheSettingsPanelPausesTheBattleAndTheBackKeyWorksBothWays) {
+    Tap({"Chapter1", "Start"});
+    driver.WaitUntil([] { return GameController::instance && GameController::instance->gameState == GameState::play; },
+                     20);
+    const auto timeRuns = [this] {
+        driver.Step();
+        const float before = Time::Now();
+        driver.Wait(0.5f);
+        return Time::Now() > before;
+    };
+    driver.Press(Key::Escape);
+    EXPECT_FALSE(timeRuns());
+    driver.Press(Key::Escape);
+    EXPECT_TRUE(timeRuns());
+
+    DataController::instance->SaveData();
+    EXPECT_FALSE(timeRuns());
+    Tap({"Resume"});
+    EXPECT_TRUE(timeRuns());
+}
+
+TEST_F(SceneFlowTest, SwitchesAreStoredOnlyWhenTouched) {
+    Tap({"Settings"});
+    EXPECT_FALSE(driver.CanTap("ExitBattle"));
+    Tap({"Music"});
+    Restart();
+    Tap({"Settings"});
+    EXPECT_TRUE(driver.Sees("开") && driver.Sees("关"));
+    EXPECT_TRUE(DataUtils::IsSoundOn());
+    EXPECT_FALSE(DataUtils::IsMusicOn());
+}
+
+TEST_F(SceneFlowTest, TheBackKeyLeadsFromEveryScreenToTheMainButtons) {
+    const auto names = [this] {
+        std::vector<std::string> all;
+        for (const auto& button : driver.Buttons()) all.push_back(button.name);
+        return all;
+    };
+    const std::vector<std::string> mainButtons = names();
+    for (const std::string& button : mainButtons) {
+        Tap({button});
+        EXPECT_NE(names(), mainButtons) << button << " opens nothing";
+        driver.Press(Key::Escape);
+        driver.Wait(0.5f);
+        EXPECT_EQ(names(), mainButtons) << "after " << button;
+    }
+}
+
+TEST_F(SceneFlowTest, WhatTheBattleAskedForOpensOnceOnReturn) {
+    const std::pair<bool*, const char*> requests[] = {{&Ads::Instance->showHeroPanel, "LevelUp"},
+                                                      {&Ads::Instance->showGearPanel, "MultiSelect"},
+                                                      {&DataParam::showstarterpack, "TakePack"}};
+    for (const auto& [flag, button] : requests) {
+        *flag = true;
+        SceneManager::Load(0);
+        driver.Wait(2);
+        EXPECT_TRUE(driver.CanTap(button)) << button;
+        EXPECT_FALSE(*flag);
+    }
+}
+
+}  // namespace
+}  // namespace zentrix
