@@ -35,7 +35,7 @@ struct DataUtils {
 
     static constexpr int STAR_UNLOCK_STAGE2 = 18, STAR_UNLOCK_STAGE3 = 45;
     static constexpr int PART_UNLOCK_P2 = 20;
-    static constexpr int TOTAL_STAGE = kChapterCount, MAX_LEVEL_HERO = 4, MAX_STARS = kLastStar + 1;
+    static constexpr int MAX_LEVEL_HERO = 4, MAX_STARS = kLastStar + 1;
 
     // The shop's offers.
     static constexpr auto P_DONATE = "donate", P_STARTER_PACK = "starterpack";
@@ -152,10 +152,9 @@ struct DataUtils {
 
     static inline std::map<std::string, std::string, std::less<>> dicSpriteData;
 
-    static std::string FormatAmount(double amount);  // 1,234,567
-    static std::string FormatNumber(float value);    // the shortest text: 12.5, 3
-    static std::string GetRealFloat(float value);    // at most two decimals
-    static std::string DisplayRichText(float value);
+    static std::string FormatAmount(double amount);                   // 1,234,567
+    static std::string FormatNumber(float value);                     // the shortest text: 12.5, 3
+    static std::string GetRealFloat(float value);                     // at most two decimals
     static const char* GetColorByItemData(float value, float other);  // "green", "red" or "white"
     static const char* GetColorByItem(eLevel rarity);                 // "#8ea5b1"
     static std::string GetSpriteByType(eLevel rarity);                // the rarity frame

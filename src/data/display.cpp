@@ -24,10 +24,6 @@ std::string DataUtils::GetRealFloat(float value) {
     return fmt::format("{}", std::round(value * 100.0) / 100 + 0.0);
 }
 
-std::string DataUtils::DisplayRichText(float value) {
-    return "<color=green>" + FormatNumber(value) + "</color>";
-}
-
 const char* DataUtils::GetColorByItemData(float value, float other) {
     if (value == other) return "white";
     return value > other ? "green" : "red";

@@ -99,6 +99,28 @@ TEST_F(RewardsTest, TheItemGiftComesOnceADayAndDoublesOnlyForAWatchedVideo) {
     EXPECT_EQ(AllPieces(), 6);
 }
 
+TEST_F(RewardsTest, TwoFingersAtOnceOrAFlurryOfTapsPayOnlyOnce) {
+    const auto pointOf = [this](std::string_view name) {
+        const auto buttons = driver.Buttons();
+        return buttons.at(std::ranges::find(buttons, name, &UiSystem::PressableButton::name) - buttons.begin()).point;
+    };
+    Tap({"签到"});
+    const Vec2 doubled = pointOf("ClaimGiftX2"), plain = pointOf("ClaimGift");
+    for (const auto kind : {PointerEvent::Kind::Down, PointerEvent::Kind::Up}) {
+        driver.Pointer(kind, doubled, 1);
+        driver.Pointer(kind, plain, 2);
+        driver.Step();
+    }
+    driver.Wait(1);
+    EXPECT_EQ(Coins(), 1000);
+
+    SetWallet(0, 100'000);
+    Tap({"商店", "幸运宝箱", "Chest1"});
+    const Vec2 buy = pointOf("BuyChest");
+    for (int i = 0; i < 6; ++i) driver.TapAt(buy);
+    EXPECT_EQ(AllPieces(), 3 * kKindCount);
+}
+
 TEST_F(RewardsTest, ClaimingEveryQuestCompletesTheLastOneAndAnAchievement) {
     const auto& today = DataController::saveIndexQuest;
     while (today.back() != kQuestAllOthers) {
