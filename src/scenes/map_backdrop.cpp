@@ -14,6 +14,8 @@ namespace {
 
 // How far from the camera the backdrop must reach: half a view, a cut of the camera and the widest piece.
 constexpr float kReach = 24;
+// The sky ends this far below the ground, behind the layers that fill the rest of the view.
+constexpr float kSkyDepth = 1;
 
 }  // namespace
 
@@ -31,7 +33,7 @@ void MapScenery::AddSky() {
     sky.AddGradient({{-kReach, top}, {kReach, kReach}}, colors.front(), colors.front());
     for (std::size_t i = 1; i < colors.size(); ++i, top -= step)
         sky.AddGradient({{-kReach, top - step}, {kReach, top}}, colors[i], colors[i - 1]);
-    sky.AddGradient({{-kReach, -kReach}, {kReach, top}}, colors.back(), colors.back());
+    sky.AddGradient({{-kReach, top - kSkyDepth}, {kReach, top}}, colors.back(), colors.back());
 }
 
 void MapScenery::AddLayer(const MapTheme::Layer& layer) {

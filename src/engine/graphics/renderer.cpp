@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <stdexcept>
 
@@ -9,6 +10,8 @@
 
 namespace zentrix {
 namespace {
+
+constexpr int kLargeBlockBytes = 1 << 20;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -35,6 +38,8 @@ std::array<float, 4> Cuts(float from, float to, float firstBorder, float lastBor
 }  // namespace
 
 Renderer::Renderer(SDL_Window* window) {
+    // Pages are decoded in large blocks that are freed at once. Left to itself, the allocator would keep that memory.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     target_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!target_) throw std::runtime_error(fmt::format("cannot draw in the window: {}", SDL_GetError()));
