@@ -41,11 +41,25 @@ Rect BodyOf(const Motion& motion) {
 }  // namespace
 
 Pilot::Pilot(std::uint64_t seed, bool dodges)
-    : terrain_(Survey()), ability_(AbilityOfHero()), navigator_(terrain_, ability_), threats_(seed), dodges_(dodges) {}
+    : terrain_(Survey()),
+      ability_(AbilityOfHero()),
+      navigator_(std::in_place, terrain_, ability_),
+      threats_(seed),
+      dodges_(dodges) {}
+
+// A hero who stands inside something solid has walked into a barrier that has since been shot away.
+void Pilot::CheckSurvey() {
+    const PlayerController& hero = *PlayerController::instance;
+    const Vec2 middle = hero.Position();
+    if (!hero.isGround || !terrain_.Blocks(middle.x, middle.y - 0.3f, middle.y - 0.2f)) return;
+    terrain_ = Survey();
+    navigator_.emplace(terrain_, ability_);
+}
 
 void Pilot::AimFor(const std::function<float(Vec2)>& badness) {
+    CheckSurvey();
     const float behind = CameraController::instance->LeftBoundary() + 1;
-    navigator_.AimFor([&](Vec2 point) { return point.x < behind ? kFallCost / 2 : badness(point); });
+    navigator_->AimFor([&](Vec2 point) { return point.x < behind ? kFallCost / 2 : badness(point); });
 }
 
 Controls Pilot::Steer() {
@@ -120,7 +134,7 @@ float Pilot::Rate(const Plan& plan, int firstFrame, Motion motion) const {
         cost += Time::kFrame;
         if (frame < kLookAhead) hits |= threats_.Touching(BodyOf(motion), static_cast<float>(frame + 2) * Time::kFrame);
         if (frame < kLookAhead || !motion.ground) continue;
-        return cost + navigator_.CostFrom(*motion.ground) + kHitCost * static_cast<float>(std::popcount(hits));
+        return cost + navigator_->CostFrom(*motion.ground) + kHitCost * static_cast<float>(std::popcount(hits));
     }
     // The longest flight is the best of the bad ones: it may yet catch the far edge.
     return kFallCost - cost;

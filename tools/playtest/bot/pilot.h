@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "playtest/bot/navigator.h"
 #include "playtest/bot/threats.h"
 
@@ -16,13 +18,14 @@ public:
     Controls Steer();
 
 private:
+    void CheckSurvey();
     Motion Sense();
     void Choose(const Motion& now);
     float Rate(const Plan& plan, int firstFrame, Motion motion) const;
 
     Terrain terrain_;
     Motion::Ability ability_;
-    Navigator navigator_;
+    std::optional<Navigator> navigator_;
     Threats threats_;
     bool dodges_;
 
