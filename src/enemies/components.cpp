@@ -22,6 +22,12 @@
 #include "enemies/chapter1/enemy_n3_controller.h"
 #include "enemies/chapter1/enemy_n4_controller.h"
 #include "enemies/chapter1/enemy_vn2_controller.h"
+#include "enemies/chapter2/em1_controller.h"
+#include "enemies/chapter2/em2_controller.h"
+#include "enemies/chapter2/em3_controller.h"
+#include "enemies/chapter2/em4_controller.h"
+#include "enemies/chapter2/em5_controller.h"
+#include "enemies/chapter2/em6_controller.h"
 #include "enemies/projectiles/arena_slow_enemy4.h"
 #include "enemies/projectiles/boom_enemy.h"
 #include "enemies/projectiles/homing.h"
@@ -48,6 +54,13 @@ void RegisterEnemyComponents() {
     Templates::Register<GrenadeEnemy4>("GrenadeEnemy4");
     Templates::Register<GrenadeEnemyN3>("GrenadeEnemyN3");
     Templates::Register<rocketEnemyV2>("rocketEnemyV2");
+
+    Templates::Register<EM1Controller>("EM1Controller");
+    Templates::Register<EM2Controller>("EM2Controller");
+    Templates::Register<EM3Controller>("EM3Controller");
+    Templates::Register<EM4Controller>("EM4Controller");
+    Templates::Register<EM5Controller>("EM5Controller");
+    Templates::Register<EM6Controller>("EM6Controller");
 
     Templates::Register<Enemy0Controller>("Enemy0Controller");
     Templates::Register<Enemy1Controller>("Enemy1Controller");

@@ -1,7 +1,6 @@
 #include "enemies/behaviours/grenadier_gunner.h"
 
 #include "battle/pools/pools.h"
-#include "engine/core/random.h"
 #include "engine/core/scene_object.h"
 
 namespace zentrix {
@@ -14,8 +13,7 @@ void GrenadierGunner::Init() {
 void GrenadierGunner::BeginBurst(bool grenades) {
     const BurstLength length = grenades ? style_.grenades : style_.shots;
     isGrenadeStage_ = grenades;
-    combo = 0;
-    randomCombo = Random::Int(length.least, length.most);
+    PlanBurst(length.least, length.most);
 }
 
 void GrenadierGunner::Fight(float) {

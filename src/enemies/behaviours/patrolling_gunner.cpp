@@ -1,5 +1,6 @@
 #include "enemies/behaviours/patrolling_gunner.h"
 
+#include "engine/core/random.h"
 #include "engine/physics/physics.h"
 
 namespace zentrix {
@@ -47,6 +48,11 @@ void PatrollingGunner::Walk(float deltaTime) {
 
 void PatrollingGunner::RaiseGun() {
     if (aec.aimTargetAnim) skeletonAnimation->SetAnimation(1, aec.aimTargetAnim, false);
+}
+
+void PatrollingGunner::PlanBurst(int least, int most) {
+    combo = 0;
+    randomCombo = Random::Int(least, most);
 }
 
 void PatrollingGunner::SetOff() {

@@ -20,6 +20,7 @@ protected:
     // Takes up the aiming pose after a walk.
     virtual void RaiseGun();
 
+    void PlanBurst(int least, int most);
     // A fall can cut an attack short after it has counted, so the count may pass the plan.
     bool IsBurstOver() const { return combo >= randomCombo; }
     // Turns about and walks.

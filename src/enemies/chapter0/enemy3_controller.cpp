@@ -1,19 +1,13 @@
 #include "enemies/chapter0/enemy3_controller.h"
 
 #include "battle/pools/pools.h"
-#include "engine/core/random.h"
 #include "engine/core/scene_object.h"
 
 namespace zentrix {
 
 void Enemy3Controller::Init() {
     PatrollingGunner::Init();
-    PlanBurst();
-}
-
-void Enemy3Controller::PlanBurst() {
-    combo = 0;
-    randomCombo = Random::Int(1, 3);
+    PlanBurst(1, 3);
 }
 
 void Enemy3Controller::Fight(float) {
@@ -33,7 +27,7 @@ void Enemy3Controller::OnComplete(const TrackEntry& entry) {
     if (entry.animation != aec.attack1) return;
     ReturnToIdle(entry);
     if (!canmove || !IsBurstOver()) return;
-    PlanBurst();
+    PlanBurst(1, 3);
     SetOff();
 }
 

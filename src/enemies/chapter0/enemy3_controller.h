@@ -15,7 +15,6 @@ private:
     void Fight(float deltaTime) override;
     void OnEvent(const TrackEntry& entry, const AnimationEvent& event) override;
     void OnComplete(const TrackEntry& entry) override;
-    void PlanBurst();
 };
 
 }  // namespace zentrix
