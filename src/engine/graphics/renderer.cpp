@@ -7,11 +7,14 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/graphics/qoi_reader.h"
 
 namespace zentrix {
 namespace {
 
 constexpr int kLargeBlockBytes = 1 << 20;
+
+constexpr int kRowsPerUpload = 64;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -214,30 +217,32 @@ void Renderer::FlushIfUsing(const Texture& texture) {
 
 std::unique_ptr<Texture> Renderer::CreateTexture(int width, int height) {
     auto texture = std::make_unique<Texture>("", width, height);
-    const std::vector<std::uint32_t> clear(static_cast<std::size_t>(width * height));
-    Upload(*texture, clear.data(), width * 4);
+    Upload(*texture, [](std::span<Texel>) { return true; });
     return texture;
 }
 
-void Renderer::Upload(Texture& texture, const void* rgba, int pitch) {
+bool Renderer::Upload(Texture& texture, const std::function<bool(std::span<Texel>)>& fillRows) {
     texture.handle_ =
         SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width_, texture.height_);
-    if (!texture.handle_) return;
+    if (!texture.handle_) return false;
     SDL_SetTextureScaleMode(texture.handle_, SDL_ScaleModeLinear);
-    SDL_UpdateTexture(texture.handle_, nullptr, rgba, pitch);
     resident_.push_back(&texture);
+
+    std::vector<Texel> strip(static_cast<std::size_t>(texture.width_ * kRowsPerUpload));
+    for (int y = 0; y < texture.height_; y += kRowsPerUpload) {
+        const SDL_Rect rows{0, y, texture.width_, std::min(kRowsPerUpload, texture.height_ - y)};
+        if (!fillRows(std::span(strip).first(static_cast<std::size_t>(rows.w * rows.h)))) return false;
+        SDL_UpdateTexture(texture.handle_, &rows, strip.data(), rows.w * 4);
+    }
+    return true;
 }
 
 void Renderer::Load(Texture& texture) {
     if (texture.unreadable_) return;
-    const Surface image(IMG_Load(texture.file_.c_str()), SDL_FreeSurface);
-    if (image && image->w == texture.width_ && image->h == texture.height_ &&
-        image->format->format == SDL_PIXELFORMAT_RGBA32) {
-        Upload(texture, image->pixels, image->pitch);
-    }
-    if (texture.handle_) return;
-    texture.unreadable_ = true;
-    Log::Fault(fmt::format("cannot load {}: {}", texture.file_, SDL_GetError()));
+    QoiReader image(texture.file_);
+    texture.unreadable_ = image.Width() != texture.width_ || image.Height() != texture.height_ ||
+                          !Upload(texture, [&image](std::span<Texel> rows) { return image.Read(rows); });
+    if (texture.unreadable_) Log::Fault(fmt::format("cannot load {}", texture.file_));
 }
 
 void Renderer::Evict(Texture& texture) {

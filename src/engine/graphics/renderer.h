@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -98,7 +99,8 @@ private:
     void Flush();
     void Send(Batch& batch);
     void FlushIfUsing(const Texture& texture);
-    void Upload(Texture& texture, const void* rgba, int pitch);
+    using Texel = std::array<std::uint8_t, 4>;
+    bool Upload(Texture& texture, const std::function<bool(std::span<Texel>)>& fillRows);
     void Load(Texture& texture);
     void Evict(Texture& texture);
 

@@ -8,7 +8,7 @@
 namespace zentrix {
 namespace {
 
-constexpr int kPageSize = 2048;
+constexpr int kPageSize = 1024;
 
 // How far each weight reaches beyond the plain glyph, in interface units.
 float Reach(Weight weight, float size) {
