@@ -4,8 +4,12 @@
 #include "enemies/base/enemy_manager.h"
 #include "enemies/base/go_in_and_go_out_camera.h"
 #include "enemies/bosses/boss1_controller.h"
+#include "enemies/bosses/boss2_controller.h"
 #include "enemies/bosses/bullet_boss1.h"
+#include "enemies/bosses/lab_boss_shots.h"
+#include "enemies/bosses/laser_beam.h"
 #include "enemies/bosses/mini_boss1.h"
+#include "enemies/bosses/mini_boss2.h"
 #include "enemies/chapter0/enemy0_controller.h"
 #include "enemies/chapter0/enemy1_controller.h"
 #include "enemies/chapter0/enemy2_controller.h"
@@ -81,6 +85,18 @@ void RegisterEnemyComponents() {
     Templates::Register<MiniBoss1>("MiniBoss1");
     Templates::Register<Boss1Controller>("Boss1Controller");
     Templates::Register<BulletBoss1>("BulletBoss1");
+
+    Templates::Register<MiniBoss2>("MiniBoss2");
+    Templates::Register<GunMiniBoss2>("GunMiniBoss2");
+    Templates::Register<LaserBeam>("LaserBeam");
+    Templates::Register<BulletMiniBoss2>("BulletMiniBoss2");
+    Templates::Register<SuperBulletMiniBoss2>("SuperBulletMiniBoss2");
+    Templates::Register<Boss2Controller>("Boss2Controller");
+    Templates::Register<GunBoss2>("GunBoss2");
+    Templates::Register<BulletMachineGunBoss2>("BulletMachineGunBoss2");
+    Templates::Register<RocketBoss2>("RocketBoss2");
+    Templates::Register<GrenadeBoss2>("GrenadeBoss2");
+    Templates::Register<EnergyBoss2>("EnergyBoss2");
 }
 
 }  // namespace zentrix

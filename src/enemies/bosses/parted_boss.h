@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "enemies/base/enemy_base.h"
+#include "enemies/bosses/boss_part.h"
+
+namespace zentrix {
+
+// A boss that takes no hits on its body: its guns are shot off one at a time, and its core last. Gun n, counted from
+// 1, animates on track n with the rig's "shot<n>" and "die<n>".
+class PartedBoss : public EnemyBase {
+public:
+    std::vector<BossPart*> gunList;  // those still standing, in fighting order
+    BossPart* core = nullptr;
+
+    void ReadFields(Fields& fields) override;
+    void OnAuthoringCheck() override;
+    void OnContact(Collider& /*other*/) override {}
+    void Dead() override;
+
+    // Called by a part as it falls.
+    virtual void DeadGun(BossPart& part);
+
+protected:
+    using EnemyBase::EnemyBase;
+
+    // Puts the part at that bone of `boneGun`.
+    void Mount(BossPart& part, int number, int bone);
+    // Mounts the guns at the first bones, numbers them, and shares that much health among them.
+    void MountGuns(int firstNumber, float healthTemp);
+    // The core takes whatever health the body has left.
+    void ExposeCore();
+    virtual void OnGunsGone() = 0;
+
+    // Unlike PlayAnim, always from the start.
+    void Restart(int track, AnimationRef animation);
+    // Plays the gun's firing animation, if the gun still stands.
+    void PlayShot(int track);
+    bool IsShot(const TrackEntry& entry) const;
+    // A shot that hangs at that point for a moment and then homes on the hero; it is still switched off.
+    BulletEnemy& LoadHomingShot(ObjectPoolerHaveScript* pool, Vec2 from, float shotSpeed);
+
+    std::vector<Bone> boneGun;
+
+private:
+    struct Gun {
+        BossPart* part;
+        AnimationRef shot, die;
+    };
+
+    Task delayAddGun();
+    Task ExploOffBoss();
+
+    std::vector<Gun> checkGun_;  // every gun, fallen or not
+    std::vector<std::string> strboneGun_, strBoneExplo_;
+    std::vector<Bone> boneExplo_;  // the blasts of its death, in order
+    std::string bodydie_;
+};
+
+}  // namespace zentrix
