@@ -74,6 +74,15 @@ out_of_battle() {
 refuses "Usage" "$bin/zentrix" --no-such-option
 refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY "$bin/zentrix" --data-dir "$data"
 
+# A copy of the program beside assets that lack one template.
+broken=$data/broken
+mkdir "$broken"
+cp "$bin/zentrix" "$broken"
+ln -s "$bin/baked" "$bin/fonts" "$broken"
+cp -rs "$(realpath "$bin/assets")" "$broken/assets"
+rm "$broken/assets/templates/pools/grenade.json"
+refuses "zentrix: assets/templates/pools/grenade.json" timeout 60 "$broken/zentrix" --data-dir "$broken"
+
 launch menu
 refuses "another copy" "$bin/zentrix" --data-dir "$data"
 window=$(xdotool search --name '^Zentrix$')

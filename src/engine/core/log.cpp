@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "engine/core/assets.h"
+
 namespace zentrix {
 namespace {
 
@@ -39,6 +41,11 @@ void Log::Write(LogLevel level, std::string_view line) {
 void Log::Fault(std::string_view what) {
     Error("fault: {}", what);
     faulted.Raise(what);
+}
+
+void Log::Fault(const std::exception& error, std::string_view where) {
+    Fault(where.empty() ? error.what() : fmt::format("{}: {}", where, error.what()));
+    if (dynamic_cast<const ContentError*>(&error)) contentFailed.Raise(error.what());
 }
 
 }  // namespace zentrix

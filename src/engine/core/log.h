@@ -35,9 +35,12 @@ public:
 
     // A defect of the game itself, which play survives: an escaped exception, a missing asset or glyph.
     static void Fault(std::string_view what);
+    static void Fault(const std::exception& error, std::string_view where = {});
 
     static inline Signal<LogLevel, std::string_view> written;
     static inline Signal<std::string_view> faulted;
+    // The fault was a ContentError, which no amount of playing on will mend.
+    static inline Signal<std::string_view> contentFailed;
 };
 
 // Runs game code so that an exception costs that one call, not the frame.
@@ -46,7 +49,7 @@ void Guarded(Action&& action) {
     try {
         action();
     } catch (const std::exception& error) {
-        Log::Fault(error.what());
+        Log::Fault(error);
     }
 }
 

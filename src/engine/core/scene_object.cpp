@@ -132,7 +132,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void SceneObject::ReportFault(const std::exception& error) const {
-    Log::Fault(fmt::format("{}: {}", name, error.what()));
+    Log::Fault(error, name);
 }
 
 }  // namespace zentrix

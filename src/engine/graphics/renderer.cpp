@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/graphics/qoi_reader.h"
 
@@ -242,7 +243,7 @@ void Renderer::Load(Texture& texture) {
     QoiReader image(texture.file_);
     texture.unreadable_ = image.Width() != texture.width_ || image.Height() != texture.height_ ||
                           !Upload(texture, [&image](std::span<Texel> rows) { return image.Read(rows); });
-    if (texture.unreadable_) Log::Fault(fmt::format("cannot load {}", texture.file_));
+    if (texture.unreadable_) Log::Fault(ContentError(fmt::format("{}: cannot be loaded", texture.file_)));
 }
 
 void Renderer::Evict(Texture& texture) {

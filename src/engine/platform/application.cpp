@@ -4,6 +4,7 @@
 
 #include "engine/animation/rig.h"
 #include "engine/audio/audio.h"
+#include "engine/core/assets.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -130,6 +131,12 @@ void Application::Run() {
 
     Systems& s = *systems_;
     const std::function<Vec2(Vec2)> toInterface = [&s](Vec2 point) { return s.renderer->WindowToInterface(point); };
+    std::string brokenContent;
+    const Tracked whileRunning;
+    Log::contentFailed.Connect(whileRunning, [&brokenContent](std::string_view what) {
+        if (brokenContent.empty()) brokenContent = what;
+    });
+
     FramePacer pacer;
     while (!toldToEnd && !quitting_) {
         const int frames = pacer.WaitForFrames();
@@ -137,6 +144,7 @@ void Application::Run() {
         for (int i = 0; i < frames; ++i) Step();
         Draw();
         s.renderer->Present();
+        if (!brokenContent.empty()) throw ContentError(brokenContent);
     }
 }
 
