@@ -16,6 +16,8 @@ constexpr float kPlatformGrace = 0.06f;
 // Only a mover that rises faster than this is still on its way through.
 constexpr float kRisingSpeed = 0.5f;
 constexpr float kFloorNormal = 0.7f;
+constexpr float kWallNormal = 0.1f;
+constexpr float kSoleThickness = 0.03f;
 // Below the rounding of far-away positions, so that a collider is refitted only when it really moved on its body.
 constexpr float kSamePlace = 1e-3f;
 
@@ -154,9 +156,14 @@ bool Solver::PassesThrough(const Collider& mover, const Collider& platform) {
 void Solver::PreSolve(b2Contact* contact, const b2Manifold*) {
     const Collider& a = OwnerOf(contact->GetFixtureA());
     const Collider& b = OwnerOf(contact->GetFixtureB());
-    contact->SetEnabled(physics_.MayMeet(a, b) && !PassesThrough(a, b) && !PassesThrough(b, a));
     b2WorldManifold manifold;
     contact->GetWorldManifold(&manifold);
+    // Where two floors meet at one height, the end of the second would stop a foot by its very sole.
+    const float sole = (a.body_ ? a : b).bounds_.min.y + kSoleThickness;
+    const bool stubs = std::abs(manifold.normal.y) < kWallNormal &&
+                       std::all_of(manifold.points, manifold.points + contact->GetManifold()->pointCount,
+                                   [sole](b2Vec2 point) { return point.y < sole; });
+    contact->SetEnabled(physics_.MayMeet(a, b) && !stubs && !PassesThrough(a, b) && !PassesThrough(b, a));
     contact->SetFriction(std::abs(manifold.normal.y) > kFloorNormal ? std::max(a.friction, b.friction) : 0);
     contact->SetRestitution(std::max(a.bounce, b.bounce));
 }

@@ -115,6 +115,23 @@ TEST_F(PhysicsTest, AOneWayPlatformLetsThroughFromBelowAndWhileIgnored) {
     EXPECT_NEAR(body.Position().y, 2.65f, 0.03f);
 }
 
+TEST_F(PhysicsTest, AFootCrossesFromGroundToALevelBridgeAndBackWhereverItsStepsFall) {
+    Box(kGround, {}, {}, false).SetPolygon({{-9, -2}, {-9, 0}, {0, 0}, {0, -2}});
+    Box(kGround, {1, -0.15f}, {2, 0.3f}, false).oneWay = true;
+    Box(kGround, {}, {}, false).SetPolygon({{2, -2}, {2, 0}, {9, 0}, {9, -2}});
+    Rigidbody& body = Falling({});
+    for (int start = 0; start < 40; ++start) {
+        body.SetPosition({-1 - 0.002f * static_cast<float>(start), 0.6f});
+        body.SetVelocity({});
+        Step(30);
+        for (int step = 0; step < 60; ++step) {
+            body.SetVelocityX(4.5f);
+            Step();
+        }
+        EXPECT_GT(body.Position().x, 3) << start;
+    }
+}
+
 TEST_F(PhysicsTest, TriggersReportEveryPhaseAndSwitchingMakesANewContact) {
     Collider& zone = Box(kGround, {0, 0});
     Collider& visitor = Box(kMover, {5, 0});
