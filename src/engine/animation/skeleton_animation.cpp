@@ -15,7 +15,7 @@ constexpr float kFlashTime = 0.06f;
 constexpr float kFlashStrength = 0.75f;
 // Something larger than this many world units blinks more faintly: under steady fire it would strobe the screen.
 constexpr float kLargeBody = 4;
-constexpr float kLargeFlashStrength = 0.2f;
+constexpr float kLargeFlashStrength = 0.1f;
 
 [[noreturn]] void FailLacking(const Rig& rig, std::string_view kind, std::string_view name) {
     throw ContentError(fmt::format("assets/rigs/{}.json: no {} \"{}\"", rig.name, kind, name));
