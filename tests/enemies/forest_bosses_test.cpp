@@ -1,12 +1,12 @@
 #include "enemies/base/bullet_enemy.h"
 #include "enemies/bosses/boss1_controller.h"
 #include "enemies/bosses/mini_boss1.h"
-#include "support/battle_test.h"
+#include "support/boss_test.h"
 
 namespace zentrix {
 namespace {
 
-class ForestBossTest : public BattleTest {
+class ForestBossTest : public BossTest {
 protected:
     // The view is locked round the hero, with the boss awake beyond its right edge.
     template <class T>
@@ -18,14 +18,8 @@ protected:
         EXPECT_FALSE(boss.takeDamageBox->IsEnabled()) << "it cannot be hurt while the banner shows";
         EXPECT_TRUE(driver.WaitUntil([] { return !Screen().CheckWarning(); }, 10));
         EXPECT_EQ(std::ranges::count(Battle().autoTarget, &boss), 1);
+        EXPECT_TRUE(Battle().first);
         return boss;
-    }
-
-    // The damage of the next hit on the hero, who is then healed; 0 if none comes.
-    float NextHit(float maxSeconds = 15) {
-        Hero().health = Hero().maxHealth;
-        driver.WaitUntil([] { return Hero().health < Hero().maxHealth; }, maxSeconds);
-        return Hero().maxHealth - Hero().health;
     }
 
     void ShootDown(const EnemyBase& boss) {
@@ -36,14 +30,6 @@ protected:
                 return boss.IsDead();
             },
             180));
-    }
-
-    void ExpectPayOffAndWin(const EnemyBase& boss, int coins) {
-        ASSERT_TRUE(driver.WaitUntil([&] { return !boss.Object().IsActiveSelf(); }, 6));
-        EXPECT_EQ(InUse(TypedPools().itemCoinPooler), coins);
-        EXPECT_GT(InUse(TypedPools().itemItemDropPooler), 0) << "a first clear drops its rewards";
-        EXPECT_FALSE(Battle().win) << "not before the final blast has burnt out";
-        EXPECT_TRUE(driver.WaitUntil([] { return Screen().winPanel->IsActiveSelf(); }, 8));
     }
 };
 

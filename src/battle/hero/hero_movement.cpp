@@ -2,12 +2,11 @@
 
 #include "battle/camera/camera_controller.h"
 #include "battle/game_controller.h"
+#include "battle/hero/boss_wall.h"
 #include "battle/hero/player_controller.h"
 #include "battle/layers.h"
-#include "battle/map/map_controller.h"
 #include "battle/sound/sound_controller.h"
 #include "battle/support/parachute.h"
-#include "data/data_param.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 
@@ -135,13 +134,8 @@ void PlayerController::CheckColliderStand(Collider* platform) {
 }
 
 void PlayerController::LockPlayer() {
-    const GameController& game = *GameController::instance;
     const CameraController& camera = *CameraController::instance;
-    // The second chapter's boss fills the end of its arena.
-    const bool bossWall =
-        DataParam::indexStage == 1 && DataParam::indexMap == kMapsPerChapter - 1 && game.isDestroyBoss;
-    const float right =
-        bossWall ? game.currentMap->autoSpawnEnemys.back()->Position().x + 2 : camera.WallX(kRightWall) - kWallGap;
+    const float right = BossWallX().value_or(camera.WallX(kRightWall) - kWallGap);
 
     const Vec2 position = Position();
     const float x = std::min(std::max(position.x, camera.WallX(kLeftWall) + kWallGap), right);

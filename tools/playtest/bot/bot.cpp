@@ -3,6 +3,7 @@
 #include "battle/camera/camera_controller.h"
 #include "battle/camera/red_zone.h"
 #include "battle/game_controller.h"
+#include "battle/hero/boss_wall.h"
 #include "battle/hero/player_controller.h"
 #include "battle/map/map_controller.h"
 #include "battle/mission_controller.h"
@@ -116,7 +117,7 @@ void Bot::ChoosePlace() {
     const CameraController& camera = *CameraController::instance;
     const float redFront =
         Battle().currentMap->isRedZone ? camera.redZone->GetXLineRedZone() + 3 : camera.viewPos.min.x;
-    const float wall = Battle().currentMap->RightEdge(camera.currentCamBoidaries) - 1;
+    const float wall = BossWallX().value_or(Battle().currentMap->RightEdge(camera.currentCamBoidaries) - 1);
     const auto aimFor = [&](auto distance) {
         pilot_->AimFor([&](Vec2 soles) {
             const float trespass = std::max({redFront - soles.x, soles.x - wall, 0.0f});

@@ -4,6 +4,7 @@
 
 #include "battle/camera/camera_controller.h"
 #include "battle/game_controller.h"
+#include "battle/hero/boss_wall.h"
 #include "battle/hero/player_controller.h"
 #include "battle/map/map_controller.h"
 #include "engine/core/time.h"
@@ -77,6 +78,7 @@ Motion Pilot::Sense() {
     const PlayerController& hero = *PlayerController::instance;
     ability_ = AbilityOfHero();
     ability_.minX = CameraController::instance->LeftBoundary() + 1;
+    ability_.maxX = BossWallX().value_or(ability_.maxX);
 
     Motion motion;
     motion.soles = {hero.Position().x, hero.foot->collider->Bounds().min.y};
