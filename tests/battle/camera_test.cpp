@@ -65,10 +65,19 @@ TEST_F(BattleCamera, AnEnemyStuckBehindTheViewDoesNotHoldItForEver) {
     Start({.checkpoints = {{15, 28}}});
     AddDummy({-3, kStandingY}).moveFollowPath = true;
     RunTo(15);
+    AddDummy({20, -30}).HoldCamera();
     driver.Wait(3);
     EXPECT_FALSE(Battle().win);
     driver.Wait(3);
     EXPECT_TRUE(Battle().win);
+}
+
+TEST_F(BattleCamera, ATimedEnemyIsPutOnTopOfGroundThatStandsHigherThanTheCamera) {
+    Start({.ground = {{-20, -8, 7}, {-8, 200}}, .checkpoints = {{0.5f, 12, true}}});
+    AddDummy({8, kStandingY});
+    RunTo(0.5f);
+    ASSERT_TRUE(driver.WaitUntil([] { return Battle().enemyLockCam.size() == 2; }, 3));
+    EXPECT_GT(Battle().enemyLockCam.back()->foot->Position().y, 7);
 }
 
 TEST_F(BattleCamera, TheRedZoneHurtsALingererAndRestsAtACheckpoint) {

@@ -136,8 +136,9 @@ void CameraController::OnUpdate(float deltaTime) {
 void CameraController::DismissStragglers(float deltaTime) {
     const std::vector<EnemyBase*>& holders = GameController::instance->enemyLockCam;
     const bool onlyStragglers = !holders.empty() && std::ranges::all_of(holders, [this](const EnemyBase* enemy) {
-        const float x = enemy->Position().x;
-        return !enemy->IsAnyBoss() && !enemy->incam && (x < LeftBoundary() || x > cameraRig->rightBoundary);
+        const auto [x, y] = enemy->Position();
+        const bool fellOut = y < viewPos.min.y - viewPos.Size().y;
+        return !enemy->IsAnyBoss() && !enemy->incam && (x < LeftBoundary() || x > cameraRig->rightBoundary || fellOut);
     });
     heldByStragglers_ = onlyStragglers ? heldByStragglers_ + deltaTime : 0;
     if (heldByStragglers_ >= kStragglerGrace) holders.back()->SetActive(false);

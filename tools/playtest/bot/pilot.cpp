@@ -51,6 +51,8 @@ Pilot::Pilot(std::uint64_t seed, bool dodges)
 // A hero who stands inside something solid has walked into a barrier that has since been shot away.
 void Pilot::CheckSurvey() {
     const PlayerController& hero = *PlayerController::instance;
+    // Routes planned with a poisoned hero's low jump would outlast the poison.
+    if (hero.isSlow) return;
     const Vec2 middle = hero.Position();
     if (!hero.isGround || !terrain_.Blocks(middle.x, middle.y - 0.3f, middle.y - 0.2f)) return;
     terrain_ = Survey();
