@@ -5,11 +5,14 @@
 #include "enemies/base/go_in_and_go_out_camera.h"
 #include "enemies/bosses/boss1_controller.h"
 #include "enemies/bosses/boss2_controller.h"
+#include "enemies/bosses/boss3_controller.h"
 #include "enemies/bosses/bullet_boss1.h"
+#include "enemies/bosses/enemy_fear_run.h"
 #include "enemies/bosses/lab_boss_shots.h"
 #include "enemies/bosses/laser_beam.h"
 #include "enemies/bosses/mini_boss1.h"
 #include "enemies/bosses/mini_boss2.h"
+#include "enemies/bosses/mini_boss3_controller.h"
 #include "enemies/chapter0/enemy0_controller.h"
 #include "enemies/chapter0/enemy1_controller.h"
 #include "enemies/chapter0/enemy2_controller.h"
@@ -82,6 +85,11 @@ void RegisterEnemyComponents() {
     Templates::Register<EnemyN3Controller>("EnemyN3Controller");
     Templates::Register<EnemyN4Controller>("EnemyN4Controller");
     Templates::Register<EnemyVN2Controller>("EnemyVN2Controller");
+    Templates::Register<MiniBoss3Controller>("MiniBoss3Controller");
+    Templates::Register<EnemyFearRun>("EnemyFearRun");
+    Templates::Register<RocketMNB3>("RocketMNB3");
+    Templates::Register<EnergyBulletMN3>("EnergyBulletMN3");
+    Templates::Register<Boss3Controller>("Boss3Controller");
     Templates::Register<MiniBoss1>("MiniBoss1");
     Templates::Register<Boss1Controller>("Boss1Controller");
     Templates::Register<BulletBoss1>("BulletBoss1");

@@ -35,4 +35,8 @@ void BulletEnemyV1::OnAfterFrame(float) {
     Object().SetRotation(rid->Velocity().Degrees());
 }
 
+Vec2 ThrowAtMarker(Vec2 from, Vec2 marker, float lift) {
+    return marker.x == from.x ? Vec2{} : marker - from + Vec2{0, lift};
+}
+
 }  // namespace zentrix

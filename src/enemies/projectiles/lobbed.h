@@ -30,4 +30,9 @@ public:
     void OnAfterFrame(float deltaTime) override;
 };
 
+using RocketMNB3 = BulletEnemyV1;
+
+// The velocity that reaches a marker in one second under a gravity of twice `lift`; none if it lies straight below.
+Vec2 ThrowAtMarker(Vec2 from, Vec2 marker, float lift);
+
 }  // namespace zentrix

@@ -12,5 +12,6 @@ public:
 
 using BulletEnemy6 = BulletEnemy3;
 using BulletEN0Controller = BulletEnemy3;
+using EnergyBulletMN3 = BulletEnemy3;
 
 }  // namespace zentrix
