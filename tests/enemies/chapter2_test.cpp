@@ -88,6 +88,15 @@ TEST_F(Chapter2, TheVultureRunsBurningForThreeSeconds) {
     EXPECT_TRUE(driver.WaitUntil([&] { return !vulture.IsActiveSelf(); }, 1.5f));
 }
 
+TEST_F(Chapter2, AHighScarabsLevelShellsCanBeDucked) {
+    Hero().missRate = 0;
+    AddEnemy("em6", {9, 1.55f});
+    driver.SetKey(Key::Down, true);
+    EXPECT_FALSE(driver.WaitUntil(HeroIsHurt, 8));
+    driver.SetKey(Key::Down, false);
+    EXPECT_TRUE(driver.WaitUntil(HeroIsHurt, 4));
+}
+
 TEST_F(Chapter2, TheCobrasRocketLeavesForwardAndDiesWithIt) {
     EnemyBase& cobra = AddEnemy("em5", {9, 0});
     ASSERT_TRUE(driver.WaitUntil([&] { return !cobra.listMyBullet.empty(); }, 3));
