@@ -32,7 +32,6 @@ void BossPart::TakeDamage(float damage, bool crit, bool, bool takedamagebyrocket
     if (myEnemyBase_->isShield && !takedamagebyrocket) return SpawnNumberMissionText();
     currentHealth -= damage;
     if (currentHealth <= 0) Dead();
-    myEnemyBase_->skeletonAnimation->Flash();
     SpawnNumberDamageText(damage, crit);
     myEnemyBase_->TakeDamage(damage, crit, true, takedamagebyrocket);
 }

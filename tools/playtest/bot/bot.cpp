@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kFramesPerLook = 12;
 constexpr float kComfortableDistance = 5.5f;
+constexpr float kRoomToDodge = 3;
 constexpr float kMeleeDistance = 0.9f;
 constexpr float kGrenadeDistance = 5.2f;
 constexpr float kPatienceForMission = 9;
@@ -117,7 +118,9 @@ void Bot::ChoosePlace() {
     const CameraController& camera = *CameraController::instance;
     const float redFront =
         Battle().currentMap->isRedZone ? camera.redZone->GetXLineRedZone() + 3 : camera.viewPos.min.x;
-    const float wall = BossWallX().value_or(Battle().currentMap->RightEdge(camera.currentCamBoidaries) - 1);
+    const std::optional<float> boss = BossWallX();
+    const float wall =
+        boss ? *boss - kRoomToDodge * standOff_ : Battle().currentMap->RightEdge(camera.currentCamBoidaries) - 1;
     const auto aimFor = [&](auto distance) {
         pilot_->AimFor([&](Vec2 soles) {
             const float trespass = std::max({redFront - soles.x, soles.x - wall, 0.0f});
