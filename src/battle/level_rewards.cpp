@@ -84,7 +84,7 @@ void GameController::AddItem(int rowIndex, eLevel rarity) {
 }
 
 void GameController::Equip() {
-    for (const ItemData& item : std::exchange(items_, {})) DataUtils::EquipItem(item.id, item.Rarity());
+    for (const ItemData& item : std::exchange(items_, {})) DataUtils::EquipItem(item, true);
     uiPanel->rewardItemEquip->SetActive(false);
 }
 

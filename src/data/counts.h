@@ -11,8 +11,12 @@ inline int Saturated(double value) {
     return static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
 }
 
+inline int SaturatedSum(int count, int added) {
+    return Saturated(static_cast<double>(count) + added);
+}
+
 inline void AddSaturating(int& count, int added) {
-    count = Saturated(static_cast<double>(count) + added);
+    count = SaturatedSum(count, added);
 }
 
 }  // namespace zentrix

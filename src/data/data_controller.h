@@ -105,32 +105,31 @@ public:
     bool CheckWarningAchievement() const;
     bool CheckWarningDailyQuest() const;
     void CheckDoneAllDailyQuest();
-    void LoadDailyQuest();
+    void LoadAchievement();
+    void SaveAchievement();
+    void LoadDailyQuest();  // changes nothing while today's quests are loaded
+    void SaveDailyQuest();
     void AddNewQuest();  // tops today's quests up to three, or five for a member
 
     // renewals.cpp
-    void AddNewBlackMarket();
-    void LoadAgainGiftPanel();  // moves the calendar on when the day has changed
-
-    // A coin price after the member's discount.
-    static int UpgradePrice(float price);
-
-private:
-    void LoadAchievement();
-    void SaveAchievement();
-    void SaveDailyQuest();
-    void RestoreDailyQuest();
-    void ReachGoal();
-
     void LoadBlackMarket();
-    void FillBlackMarket();
+    void AddNewBlackMarket();
     void SaveBlackMarket();
     void SaveOldDateTimeForBlack();
     void LoadDataPrimeAccount();
     void SavePrimeAccount();
     void LoadGiftDaily();
-    void SaveGiftDaily();
+    void LoadAgainGiftPanel();  // moves the calendar on when the day has changed
     void AddNewGiftDaily();
+    void SaveGiftDaily();
+
+    // A coin price after the member's discount.
+    static int UpgradePrice(float price);
+
+private:
+    void RestoreDailyQuest();
+    void ReachGoal();
+    void FillBlackMarket();
 };
 
 // Puts every static of the data layer back to its start value, as a new process has them.

@@ -54,6 +54,8 @@ struct DataParam {
     static constexpr auto OLDTIMEGIFTDAILY = "oldtimegiftdaily";
 
     static void AddCoin(float coin) { totalCoin += coin; }
+    // Monday is 0; the first day of the calendar was one.
+    static int GetWeekDay() { return static_cast<int>((Clock::Now() - DateTime{}) / DateTime::kSecondsPerDay % 7); }
 };
 
 }  // namespace zentrix

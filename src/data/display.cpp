@@ -24,6 +24,10 @@ std::string DataUtils::GetRealFloat(float value) {
     return fmt::format("{}", std::round(value * 100.0) / 100 + 0.0);
 }
 
+std::string DataUtils::DisplayRichText(double /*from*/, double to) {
+    return fmt::format("<color=green>{:.15g}</color>", to);
+}
+
 const char* DataUtils::GetColorByItemData(float value, float other) {
     if (value == other) return "white";
     return value > other ? "green" : "red";
@@ -46,7 +50,9 @@ void DataUtils::InitSpriteData(const ItemSpriteData& allSpriteData) {
 }
 
 const std::string& DataUtils::GetSpriteByName(std::string_view name) {
-    const auto icon = dicSpriteData.find(name.substr(name.rfind('-') + 1));
+    auto icon = name.find("M-") != std::string_view::npos ? dicSpriteData.find(name) : dicSpriteData.end();
+    // Pieces without an icon of their own show their item's.
+    if (icon == dicSpriteData.end()) icon = dicSpriteData.find(name.substr(name.rfind('-') + 1));
     if (icon == dicSpriteData.end()) throw ContentError(fmt::format("JsonData/item_icons.json lacks {}", name));
     return icon->second;
 }

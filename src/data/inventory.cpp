@@ -74,12 +74,13 @@ void GrantStartingWeapon() {
     const ItemRef weapon = Enter(ItemData::Crafted(kStartingWeapon, eLevel::Normal));
     Withdraw(weapon);
     weapon->isEquipped = true;
-    worn.Add(weapon->Key(), weapon);
-    DataUtils::SaveEquipmentData();
+    DataUtils::EquipItem(weapon);
     PutOn(weapon);
 }
 
+// One flush for both tables, so that the store never holds them out of step.
 void Commit() {
+    StoreJson(DataUtils::KEY_EQUIPPED_DATA, worn);
     DataUtils::SaveEquipmentData();
     DataUtils::inventoryChanged.Raise();
 }
@@ -106,9 +107,27 @@ void DataUtils::FillEquipmentData() {
 }
 
 void DataUtils::SaveEquipmentData() {
-    StoreJson(KEY_EQUIPMENT_DATA, inventory);
-    StoreJson(KEY_EQUIPPED_DATA, worn);
-    Store::Get().Flush();
+    StoreAndFlush(KEY_EQUIPMENT_DATA, inventory);
+}
+
+void DataUtils::SaveEquippedData() {
+    StoreAndFlush(KEY_EQUIPPED_DATA, worn);
+}
+
+bool DataUtils::IsHaveEquipment() {
+    return Store::Get().Has(KEY_EQUIPMENT_DATA);
+}
+
+bool DataUtils::IsEquippedInit() {
+    return Store::Get().Has(KEY_EQUIPPED_DATA);
+}
+
+std::string DataUtils::GetAllEquipment() {
+    return StoredValue(KEY_EQUIPMENT_DATA).Text();
+}
+
+std::string DataUtils::GetEquippedItem() {
+    return StoredValue(KEY_EQUIPPED_DATA).Text();
 }
 
 ItemRef DataUtils::WornItem(eType kind) {
@@ -129,14 +148,19 @@ int DataUtils::PiecesOf(std::string_view id, eLevel rarity) {
     return pile ? pile->pices : 0;
 }
 
-void DataUtils::TakeItem(std::string_view id, eLevel rarity, int pices, bool fullPart) {
+void DataUtils::TakeItem(std::string_view id, eType kind, eLevel rarity, int pices, bool fullPart) {
     if (pices <= 0) return;
+    if (KindOfId(id) != kind) throw std::invalid_argument(std::string(id) + " is no " + ToString(kind));
     if (fullPart) {
         Enter(ItemData::Crafted(id, rarity));
     } else {
         AddSaturating(Enter(ItemData::Pile(id, rarity))->pices, pices);
     }
     Commit();
+}
+
+void DataUtils::TakeItem(const ItemData& item, int piece) {
+    TakeItem(item.id, item.Kind(), item.Rarity(), piece, false);
 }
 
 void DataUtils::UnlockThisItem(const ItemRef& pile) {
@@ -172,6 +196,12 @@ void DataUtils::EvolveItem(const ItemRef& item) {
 void DataUtils::RemoveItems(const std::vector<ItemRef>& items) {
     for (const ItemRef& item : items) Withdraw(item);
     Commit();
+}
+
+void DataUtils::EquipItem(const ItemRef& item) {
+    worn.Add(item->Key(), item);
+    SaveEquipmentData();
+    SaveEquippedData();
 }
 
 void DataUtils::EquipItem(std::string_view id, eLevel rarity) {

@@ -16,6 +16,13 @@ Holder WornStats(eType kind, std::same_as<StarValues Row::*> auto... columns) {
     return {GroupIndexOfId(item->id), (row.*columns).at(item->curStar)...};
 }
 
+std::optional<ItemData> ItemOfTableKey(std::string_view kind, std::string_view tableKey) {
+    const std::size_t cut = tableKey.find('_');
+    const std::string_view id = tableKey.substr(0, cut), rarity = tableKey.substr(cut + 1);
+    if (!DataController::instance->IsItem(id, rarity) || KindOfId(id) != ParseKind(kind)) return std::nullopt;
+    return ItemData::Pile(id, *ParseRarity(rarity));
+}
+
 }  // namespace
 
 const GearRow& DataUtils::RowOf(const ItemData& item) {
@@ -24,8 +31,22 @@ const GearRow& DataUtils::RowOf(const ItemData& item) {
     return *row;
 }
 
-std::string DataUtils::GetItemName(std::string_view id) {
-    return ItemData::Pile(id, eLevel::Normal).itemName;
+std::string DataUtils::GetNextLevelString(std::string_view rarity) {
+    const auto known = ParseRarity(rarity);
+    return ToString(known ? NextRarity(*known) : eLevel::Normal);
+}
+
+std::string DataUtils::GetItemName(eType kind, std::string_view id) {
+    return GetItemName(ToString(kind), fmt::format("{}_Normal", id));
+}
+
+std::string DataUtils::GetItemName(std::string_view kind, std::string_view tableKey) {
+    const auto item = ItemOfTableKey(kind, tableKey);
+    return item ? item->itemName : "";
+}
+
+std::string DataUtils::GetItemNameByItemData(const ItemData& item, eType kind) {
+    return GetItemName(ToString(kind), item.id + "_" + item.level);
 }
 
 int DataUtils::GetPiceByStar(const ItemData& item, bool isEvolve) {
@@ -91,6 +112,11 @@ std::string DataUtils::GetItemInfo(const ItemData& item) {
         case eType::WEAPON: break;
     }
     return "";
+}
+
+std::string DataUtils::GetItemInfo(std::string_view tableKey, std::string_view kind) {
+    const auto item = ItemOfTableKey(kind, tableKey);
+    return item ? GetItemInfo(*item) : "";
 }
 
 void DataUtils::CheckEquipWeapon() {

@@ -79,12 +79,6 @@ void AddMissingHero(int index, const char* name) {
     if (starter) DataUtils::ChooseHero(hero);
 }
 
-template <class T>
-void StoreNow(const char* key, const T& value) {
-    StoreJson(key, value);
-    Store::Get().Flush();
-}
-
 }  // namespace
 
 void DataUtils::FillPlayerDataInfo() {
@@ -98,14 +92,18 @@ void DataUtils::FillPlayerDataInfo() {
 }
 
 void DataUtils::SavePlayerData() {
-    StoreNow(KEY_ALL_PLAYER_DATA, std::array{playerInfo});
+    StoreAndFlush(KEY_ALL_PLAYER_DATA, lstAllPlayerHeroes);
 }
 
 void DataUtils::AddCoinAndGame(int coinAdded, int gemAdded) {
-    AddSaturating(playerInfo.coins, coinAdded);
-    AddSaturating(playerInfo.gems, gemAdded);
-    walletChanged.Raise();
+    UpdateCoinAndGem(SaturatedSum(playerInfo.coins, coinAdded), SaturatedSum(playerInfo.gems, gemAdded));
     if (coinAdded > 0) DataController::instance->DoDailyQuest(kQuestCoins, coinAdded);
+}
+
+void DataUtils::UpdateCoinAndGem(int newCoin, int newGem) {
+    playerInfo.coins = newCoin;
+    playerInfo.gems = newGem;
+    walletChanged.Raise();
 }
 
 void DataUtils::AddHPPack(int total) {
@@ -126,11 +124,17 @@ void DataUtils::SetHeroIndex(int index) {
 }
 
 void DataUtils::SaveAllHero() {
-    StoreNow(KEY_ALL_HERO_DATA, dicAllHero);
+    StoreAndFlush(KEY_ALL_HERO_DATA, dicAllHero);
 }
 
 void DataUtils::ChooseHero(const HeroDataInfo& hero) {
-    StoreNow(KEY_HEROES_DATA, hero);
+    StoreAndFlush(KEY_HEROES_DATA, hero);
+}
+
+HeroDataInfo DataUtils::DataHero() {
+    HeroDataInfo hero;
+    StoredValue(KEY_HEROES_DATA).ReadInto(hero);
+    return hero;
 }
 
 int DataUtils::GetHeroHPByID(std::string_view id) {
@@ -141,11 +145,30 @@ int DataUtils::GetHeroHPByID(std::string_view id) {
 }
 
 void DataUtils::TakeHeroPice(std::string_view id, int pices) {
-    const auto hero = dicAllHero.Find(id);
-    if (!hero) throw std::invalid_argument("there is no hero " + std::string(id));
-    AddSaturating(hero->pices, pices);
-    ChooseHero(*hero);
+    if (const auto hero = dicAllHero.Find(id)) {
+        AddSaturating(hero->pices, pices);
+        ChooseHero(*hero);
+    } else {
+        const HeroDataInfo stranger{.id = std::string(id), .pices = pices};
+        dicAllHero.Add(stranger.id, std::make_shared<HeroDataInfo>(stranger));
+    }
     SaveAllHero();
+}
+
+std::string DataUtils::GetPlayerData() {
+    return StoredValue(KEY_PLAYER_DATA).Text();
+}
+
+std::string DataUtils::GetAllPlayerData() {
+    return StoredValue(KEY_ALL_PLAYER_DATA).Text();
+}
+
+std::string DataUtils::GetHeroData() {
+    return StoredValue(KEY_HEROES_DATA).Text();
+}
+
+std::string DataUtils::GetAllHeroData() {
+    return StoredValue(KEY_ALL_HERO_DATA).Text();
 }
 
 }  // namespace zentrix

@@ -95,7 +95,9 @@ bool IsSoundGift(const GiftDaily& gift, int day) {
     if (gift.eLevel < eLevel::Normal || gift.eLevel > eLevel::Legendary) return false;
     switch (GiftKindOfDay(day)) {
         case GiftKind::heroPieces: return gift.nameReward == "P1" || gift.nameReward == "P2";
-        case GiftKind::itemPieces: return DataController::instance->FindGear(gift.nameReward, gift.eLevel) != nullptr;
+        case GiftKind::itemPieces:
+            return DataController::instance->FindGear(gift.nameReward, gift.eLevel) &&
+                   KindOfId(gift.nameReward) == gift.eType;
         default: return true;
     }
 }

@@ -1,8 +1,8 @@
 #include <fmt/core.h>
 
 #include "data/data_utils.h"
-#include "engine/core/clock.h"
-#include "engine/storage/store.h"
+#include "data/stored_value.h"
+#include "engine/platform/application.h"
 
 namespace zentrix {
 namespace {
@@ -12,6 +12,10 @@ void StoreSwitch(const char* key, bool on) {
     Store::Get().Flush();
 }
 
+bool IsSwitchOn(const char* key, bool fallback) {
+    return StoredValue(key).Int(fallback, std::numeric_limits<int>::min()) == 1;
+}
+
 std::string DayAndMonth() {
     const DateTime now = Clock::Now();
     return fmt::format("{}_{}", now.Day(), now.Month());
@@ -19,25 +23,27 @@ std::string DayAndMonth() {
 
 }  // namespace
 
+const std::string DataUtils::LINK_RATE_US = fmt::format("market://details?id={}", Application::kIdentifier);
+
 void DataUtils::ChangeSound(bool on) {
     StoreSwitch(KEY_SOUND, on);
 }
 bool DataUtils::IsSoundOn() {
-    return Store::Get().GetInt(KEY_SOUND, 1) == 1;
+    return IsSwitchOn(KEY_SOUND, true);
 }
 
 void DataUtils::ChangeMusic(bool on) {
     StoreSwitch(KEY_MUSIC, on);
 }
 bool DataUtils::IsMusicOn() {
-    return Store::Get().GetInt(KEY_MUSIC, 1) == 1;
+    return IsSwitchOn(KEY_MUSIC, true);
 }
 
 void DataUtils::RemoveAds() {
     StoreSwitch(KEY_REMOVE_ADS, true);
 }
 bool DataUtils::HasRemoveAds() {
-    return Store::Get().GetInt(KEY_REMOVE_ADS) == 1;
+    return IsSwitchOn(KEY_REMOVE_ADS, false);
 }
 
 void DataUtils::HasClaimReward() {
@@ -45,8 +51,12 @@ void DataUtils::HasClaimReward() {
     Store::Get().Flush();
 }
 
+std::string DataUtils::SReward() {
+    return StoredValue(KEY_DAILY_REWARD).Text();
+}
+
 bool DataUtils::IsClaimReward() {
-    return Store::Get().GetString(KEY_DAILY_REWARD) == DayAndMonth();
+    return SReward() == DayAndMonth();
 }
 
 }  // namespace zentrix

@@ -53,14 +53,18 @@ constexpr std::array kCounterKeys{DataUtils::KEY_GAME_STAGE_INDEX, DataUtils::KE
                                   DataUtils::KEY_GAME_STAGE_INDEX_SUPER_HARD};
 constexpr std::array kStarsToLeaveHardChapter{DataUtils::STAR_UNLOCK_STAGE2, DataUtils::STAR_UNLOCK_STAGE3};
 
+void AddRewardsToMap(MapLevel& map, int stage, int index) {
+    for (const auto& drop : DataController::instance->DropsOf(NORMAL, stage, index)) map.rewards.push_back({drop.ID});
+}
+
 MapLevel NewMap(int stage, int index) {
     const Mission& row = DataController::instance->allMission[stage].missionData[index];
     MapLevel map;
     map.levelID = fmt::format("{}_{}", stage, index);
     for (const auto& name : {row.mission1name, row.mission2name, row.mission3name}) {
-        map.mission.push_back({map.levelID, name});
+        DataUtils::AddMissionToMap(map, name);
     }
-    for (const auto& drop : DataController::instance->DropsOf(NORMAL, stage, index)) map.rewards.push_back({drop.ID});
+    AddRewardsToMap(map, stage, index);
     return map;
 }
 
@@ -110,14 +114,15 @@ void FinishChapter(int mode, int stage) {
     }
 }
 
-std::string StarMark(int mission, int mode, int stage, int map) {
-    return fmt::format("checkfirsttime{}star_{}_{}_{}_True", mission + 1, mode, stage, map);
+std::string StarMark(int index, int mode, int stage, int map, bool star) {
+    return fmt::format("checkfirsttime{}star_{}_{}_{}_{}", index, mode, stage, map, star ? "True" : "False");
 }
 
-bool IsStarPaid(int mission, int mode, int stage, int map) {
+bool IsStarMarked(int index, int mode, int stage, int map) {
     const auto& stages = DataUtils::StagesOf(mode);
-    return !stages.empty() && stages.at(stage).levels.at(map).mission[mission].isPass &&
-           Store::Get().Has(StarMark(mission, mode, stage, map));
+    if (stages.empty()) return false;
+    const bool passed = stages.at(stage).levels.at(map).mission[index - 1].isPass;
+    return Store::Get().Has(StarMark(index, mode, stage, map, passed));
 }
 
 }  // namespace
@@ -128,6 +133,10 @@ std::vector<DataStage>& DataUtils::StagesOf(int mode) {
 
 bool DataUtils::StageHasInit(int mode) {
     return Store::Get().Has(kListKeys.at(mode));
+}
+
+std::string DataUtils::GetStageTextData(int mode) {
+    return StoredValue(kListKeys.at(mode)).Text();
 }
 
 void DataUtils::FillAllStage() {
@@ -143,6 +152,10 @@ void DataUtils::SaveStage(int mode) {
 
 MapLevel& DataUtils::GetMapByIndex(int stage, int level) {
     return StagesOf(modeSelected).at(stage).levels.at(level);
+}
+
+void DataUtils::AddMissionToMap(MapLevel& map, std::string_view missionName) {
+    map.mission.push_back({map.levelID, std::string(missionName)});
 }
 
 void DataUtils::UnlockHardMode(int stage) {
@@ -169,7 +182,7 @@ void DataUtils::SaveStars(int stage, int mapIndex, bool miss1, bool miss2) {
     for (int i = 0; i < std::ssize(met); ++i) {
         if (missions[i].isPass) continue;
         missions[i].isPass = met[i];
-        Store::Get().SetInt(StarMark(i, modeSelected, stage, mapIndex), 1);
+        InitFirstTimeStar(i + 1, modeSelected, stage, mapIndex, true);
     }
     SaveStage(modeSelected);
     Store::Get().Flush();
@@ -193,25 +206,42 @@ int DataUtils::CalculateStageStar(const std::vector<DataStage>& stages) {
 }
 
 int DataUtils::GetStageIndex(int mode) {
-    return StoredValue(kCounterKeys.at(mode)).Int(0, 0, kChapterCount);
+    return StoredValue(kCounterKeys.at(mode)).Int(0, 0, TOTAL_STAGE);
 }
 
 void DataUtils::StageIncrease(int curStage, int mode) {
     const int counter = GetStageIndex(mode);
-    if (curStage > counter || counter == 0)
-        Store::Get().SetInt(kCounterKeys[mode], std::min(counter + 1, kChapterCount));
+    if (curStage <= counter && counter > 0) return;
+    Store::Get().SetInt(kCounterKeys[mode], std::min(counter + 1, TOTAL_STAGE));
+}
+
+void DataUtils::InitFirstTimeStar(int index, int mode, int stage, int level, bool star) {
+    Store::Get().SetInt(StarMark(index, mode, stage, level, star), 1);
+    Store::Get().Flush();
+}
+
+bool DataUtils::IsFirst1Star(int mode, int stage, int level) {
+    return IsStarMarked(1, mode, stage, level);
+}
+
+bool DataUtils::IsFirst2Stars(int mode, int stage, int level) {
+    return IsStarMarked(2, mode, stage, level);
+}
+
+bool DataUtils::IsFirst3Stars(int mode, int stage, int level) {
+    return IsStarMarked(3, mode, stage, level);
 }
 
 bool DataUtils::First1Star(int mode, int stage, int level) {
-    return First2Star(mode, stage, level) || IsStarPaid(1, mode, stage, level);
+    return IsFirst1Star(mode, stage, level) || IsFirst2Stars(mode, stage, level) || IsFirst3Stars(mode, stage, level);
 }
 
 bool DataUtils::First2Star(int mode, int stage, int level) {
-    return IsStarPaid(0, mode, stage, level) || IsStarPaid(2, mode, stage, level);
+    return IsFirst1Star(mode, stage, level) || IsFirst3Stars(mode, stage, level);
 }
 
 bool DataUtils::First3Star(int mode, int stage, int level) {
-    return IsStarPaid(0, mode, stage, level) && IsStarPaid(1, mode, stage, level) && IsStarPaid(2, mode, stage, level);
+    return IsFirst1Star(mode, stage, level) && IsFirst2Stars(mode, stage, level) && IsFirst3Stars(mode, stage, level);
 }
 
 }  // namespace zentrix

@@ -14,7 +14,7 @@ bool StoredValue::Check(bool sound, std::string_view otherwise) {
     if (sound || reported_) return sound;
     reported_ = true;
     Store& store = Store::Get();
-    const std::string spare = key_ + "_unreadable";
+    const std::string spare = std::string(key_) + "_unreadable";
     const std::string text = store.HasInt(key_) ? std::to_string(store.GetInt(key_)) : store.GetString(key_);
     if (store.GetString(spare) != text) {
         Log::Warning("Stored value {} is damaged ({}); it is kept as {}", key_, otherwise, spare);

@@ -49,11 +49,17 @@ void StoreJson(std::string_view key, const T& value) {
     Store::Get().SetString(key, ToJson(value).dump());
 }
 
+template <class T>
+void StoreAndFlush(std::string_view key, const T& value) {
+    StoreJson(key, value);
+    Store::Get().Flush();
+}
+
 // Reads one entry of the store, trusting nothing in it. What cannot be used is logged and read as absent, and the
 // entry is copied to "<key>_unreadable" before anything can overwrite it.
 class StoredValue {
 public:
-    explicit StoredValue(std::string_view key) : key_(key) {}
+    explicit StoredValue(const char* key) : key_(key) {}
 
     int Int(int fallback, int least = 0, int most = std::numeric_limits<int>::max());
     bool Flag(bool fallback) { return Int(fallback, 0, 1) == 1; }
@@ -113,7 +119,7 @@ private:
         return true;
     }
 
-    std::string key_;
+    const char* key_;
     bool reported_ = false;
 };
 

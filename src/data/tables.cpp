@@ -11,6 +11,7 @@
 #include "data/data_controller.h"
 #include "engine/core/assets.h"
 #include "engine/core/fields.h"
+#include "engine/core/log.h"
 
 namespace zentrix {
 namespace {
@@ -21,9 +22,13 @@ constexpr std::size_t kChestRows = 45;
 constexpr std::size_t kMarketRows = 105;
 constexpr std::size_t kRewardsPerMap = 2;
 
+std::string FileOf(const std::string& table) {
+    return "JsonData/" + table + ".json";
+}
+
 template <class ReadRow>
 void ForEachRow(const std::string& table, std::size_t count, ReadRow readRow) {
-    const std::string file = "JsonData/" + table + ".json";
+    const std::string file = FileOf(table);
     const auto json = Assets::ReadJson(file);
     const Fields rows(*json, file);
     if (count != kAnyCount && rows.Size() != count) rows.Fail(fmt::format("needs {} rows", count));
@@ -31,6 +36,13 @@ void ForEachRow(const std::string& table, std::size_t count, ReadRow readRow) {
         Fields row = rows.At(i);
         readRow(row, i);
     }
+}
+
+template <class ReadRow>
+auto ReadRows(const std::string& table, std::size_t count, ReadRow readRow) {
+    std::vector<std::invoke_result_t<ReadRow, Fields&>> rows;
+    ForEachRow(table, count, [&](Fields& row, std::size_t) { rows.push_back(readRow(row)); });
+    return rows;
 }
 
 // A column such as "10@12@14"; empty pieces count for nothing.
@@ -115,9 +127,9 @@ std::vector<Group> LoadGear(const std::string& table, eType kind, std::vector<Ro
     return groups;
 }
 
-AllDataEnemy LoadDataEnemy(const std::string& type) {
+AllDataEnemy LoadDataEnemy(const std::string& table) {
     AllDataEnemy group;
-    ForEachRow("enemies/" + type, kMaxEnemyLevel, [&](Fields& row, std::size_t) {
+    ForEachRow(table, kMaxEnemyLevel, [&](Fields& row, std::size_t) {
         const auto number = [&row](std::string_view column) { return row.Get<double>(column); };
         group.enemyData.push_back({row.Get<std::string>("id"), row.Get<std::string>("level"), number("hp"),
                                    number("movespeed"), number("dmg1"), number("dmg2"), number("dmg3"),
@@ -128,12 +140,13 @@ AllDataEnemy LoadDataEnemy(const std::string& type) {
     return group;
 }
 
-std::vector<AllPlayerData> LoadDataPlayer() {
+std::vector<AllPlayerData> LoadDataPlayer(const std::string& table) {
     std::vector<AllPlayerData> heroes(2);
-    ForEachRow("heroes", heroes.size() * kHeroRows, [&](Fields& row, std::size_t i) {
-        PlayerData& out = heroes[i / kHeroRows].playerData.emplace_back();
-        out.ID = fmt::format("P{}", i / kHeroRows + 1);
-        if (row.Get<std::string>("ID") != out.ID) row.Fail("should be " + out.ID);
+    ForEachRow(table, kAnyCount, [&](Fields& row, std::size_t) {
+        const auto id = row.Get<std::string>("ID");
+        if (id != "P1" && id != "P2") return;
+        PlayerData& out = heroes[GroupIndexOfId(id)].playerData.emplace_back();
+        out.ID = id;
         row.Require("level", out.level);
         row.Require("hp", out.hp);
         row.Require("DmgGrenade", out.DmgGrenade);
@@ -141,12 +154,15 @@ std::vector<AllPlayerData> LoadDataPlayer() {
         row.Require("SoManhYeuCau", out.SoManhYeuCau);
         row.Require("Giamua1manh", out.Giamua1manh);
     });
+    for (const AllPlayerData& hero : heroes) {
+        if (hero.playerData.size() != kHeroRows) throw ContentError(FileOf(table) + " needs five rows for each hero");
+    }
     return heroes;
 }
 
-AllMission LoadDataMission(int chapter) {
+AllMission LoadDataMission(const std::string& table) {
     AllMission group;
-    ForEachRow(fmt::format("missions{}", chapter), kMapsPerChapter, [&](Fields& row, std::size_t) {
+    ForEachRow(table, kMapsPerChapter, [&](Fields& row, std::size_t) {
         Mission& out = group.missionData.emplace_back();
         row.Require("level", out.level);
         row.Require("mission1name", out.mission1name);
@@ -165,6 +181,12 @@ AllMission LoadDataMission(int chapter) {
     return group;
 }
 
+// "M-" in front of an id marks pieces.
+bool IsDrop(std::string_view id) {
+    if (id.starts_with("M-")) id.remove_prefix(2);
+    return KindOfId(id) || id.starts_with('P');
+}
+
 std::vector<AllTileVatPham> LoadTiLeVatPham(const std::string& table) {
     std::vector<AllTileVatPham> chapters(kChapterCount);
     ForEachRow(table, kAnyCount, [&](Fields& row, std::size_t) {
@@ -176,6 +198,7 @@ std::vector<AllTileVatPham> LoadTiLeVatPham(const std::string& table) {
         if (drop.Stage < 1 || drop.Stage > kChapterCount || drop.Level < 1 || drop.Level > kMapsPerChapter) {
             row.Fail("names no map");
         }
+        if (!IsDrop(drop.ID)) row.Fail("names no item kind or hero");
         if (drop.Normal + drop.Uncommon + drop.Rare + drop.Epic + drop.Legendary != 100) row.Fail("must sum to 100");
         auto& drops = chapters[drop.Stage - 1].tilevatphamList;
         if (std::ranges::count(drops, drop.Level, &TileVatPhamList::Level) == kRewardsPerMap) {
@@ -186,41 +209,76 @@ std::vector<AllTileVatPham> LoadTiLeVatPham(const std::string& table) {
     return chapters;
 }
 
-TileQuayManh ReadChestOdds(Fields& row) {
-    TileQuayManh odds;
-    for (int i = 0; i < kModelCount; ++i) row.Require(fmt::format("item{}", i + 1), odds.items[i]);
-    if (std::reduce(odds.items.begin(), odds.items.end()) != 100) row.Fail("must sum to 100");
-    return odds;
+std::vector<TileQuayManh> LoadTileQuayManhData(const std::string& table) {
+    return ReadRows(table, kChestRows, [](Fields& row) {
+        TileQuayManh odds;
+        for (int i = 0; i < kModelCount; ++i) row.Require(fmt::format("item{}", i + 1), odds.items[i]);
+        if (std::reduce(odds.items.begin(), odds.items.end()) != 100) row.Fail("must sum to 100");
+        return odds;
+    });
+}
+
+std::vector<BlackMarketData> LoadBlackMarketData(const std::string& table, const GameTables& gear) {
+    std::set<std::string> keys;
+    return ReadRows(table, kMarketRows, [&](Fields& row) {
+        BlackMarketData offer{row.Get<std::string>("ID"), row.Get<std::string>("NAME"), row.Get<std::string>("Level"),
+                              row.Get<double>("GiaBanCoin"), row.Get<double>("GiaGem1Manh")};
+        if (!gear.IsItem(offer.ID, offer.Level)) row.Fail("names no item");
+        if (!keys.insert(offer.ID + offer.Level).second) row.Fail("repeats an offer");
+        return offer;
+    });
 }
 
 bool IsRewardKind(int kind) {
     return kind >= kRewardGems && kind <= kRewardHealthPacks;
 }
 
-Achievement ReadAchievement(Fields& row) {
-    Achievement out{row.Get<std::string>("Name"),
-                    row.Get<std::string>("NoiDung"),
-                    Numbers<int>(row, "Soluong", ','),
-                    Numbers<int>(row, "LoaiThuong", ','),
-                    Numbers<int>(row, "SoLuongreward", ','),
-                    Numbers<int>(row, "Exp", ',')};
-    for (const auto* list : {&out.typeReward, &out.maxNumberReward, &out.expReward}) {
-        if (list->empty() || list->size() != out.maxNumber.size()) row.Fail("needs lists of one length");
-    }
-    if (!std::ranges::all_of(out.typeReward, IsRewardKind)) row.Fail("names no reward kind");
-    return out;
+std::vector<Achievement> LoadAchievement(const std::string& table) {
+    return ReadRows(table, kAchievementCount, [](Fields& row) {
+        Achievement out{row.Get<std::string>("Name"),
+                        row.Get<std::string>("NoiDung"),
+                        Numbers<int>(row, "Soluong", ','),
+                        Numbers<int>(row, "LoaiThuong", ','),
+                        Numbers<int>(row, "SoLuongreward", ','),
+                        Numbers<int>(row, "Exp", ',')};
+        for (const auto* list : {&out.typeReward, &out.maxNumberReward, &out.expReward}) {
+            if (list->empty() || list->size() != out.maxNumber.size()) row.Fail("needs lists of one length");
+        }
+        if (!std::ranges::all_of(out.typeReward, IsRewardKind)) row.Fail("names no reward kind");
+        return out;
+    });
 }
 
-DailyQuest ReadQuest(Fields& row) {
-    DailyQuest out;
-    row.Require("MissionContent", out.MissionContent);
-    row.Read("Type", out.Type);
-    row.Require("RewardsType", out.RewardsType);
-    row.Require("SoLuongRewards", out.SoLuongRewards);
-    row.Require("EXP", out.EXP);
-    row.Require("Soluong", out.Soluong);
-    if (!IsRewardKind(out.RewardsType)) row.Fail("names no reward kind");
-    return out;
+std::vector<DailyQuest> LoadDailyQuestPath(const std::string& table) {
+    return ReadRows(table, kQuestCount, [](Fields& row) {
+        DailyQuest out;
+        row.Require("MissionContent", out.MissionContent);
+        row.Read("Type", out.Type);
+        row.Require("RewardsType", out.RewardsType);
+        row.Require("SoLuongRewards", out.SoLuongRewards);
+        row.Require("EXP", out.EXP);
+        row.Require("Soluong", out.Soluong);
+        if (!IsRewardKind(out.RewardsType)) row.Fail("names no reward kind");
+        return out;
+    });
+}
+
+ItemSpriteData LoadItemIcons(const std::string& table) {
+    std::set<std::string> names;
+    return {ReadRows(table, kAnyCount, [&names](Fields& row) {
+        ItemSprite icon{row.Get<std::string>("sprItem"), row.Get<std::string>("itemName")};
+        if (!names.insert(icon.itemName).second) row.Fail("repeats a name");
+        return icon;
+    })};
+}
+
+AllBossAndMiniBossInfo LoadBossInfo(const std::string& table) {
+    return {ReadRows(table, kChapterCount, [](Fields& row) {
+        InfoBossAndMiniBoss info;
+        row.Require("names", info.names);
+        row.Require("icons", info.icons);
+        return info;
+    })};
 }
 
 template <class Group, class Row>
@@ -232,11 +290,11 @@ const GearRow* RowIn(const std::vector<Group>& groups, std::vector<Row> Group::*
 }  // namespace
 
 void GameTables::LoadTables() {
-    *this = {};
-    ForEachRow("enemy_types", kAnyCount,
-               [&](Fields& row, std::size_t) { allDataEnemy.push_back(LoadDataEnemy(row.As<std::string>())); });
-    playerData = LoadDataPlayer();
-    for (int chapter = 0; chapter < kChapterCount; ++chapter) allMission.push_back(LoadDataMission(chapter));
+    if (loaddatabegin) return;
+    allDataEnemy = ReadRows("enemy_types", kAnyCount,
+                            [](Fields& row) { return LoadDataEnemy("enemies/" + row.As<std::string>()); });
+    playerData = LoadDataPlayer("heroes");
+    allMission = {LoadDataMission("missions0"), LoadDataMission("missions1"), LoadDataMission("missions2")};
 
     allWeapon = LoadGear("weapons", eType::WEAPON, &AllWeapon::weaponList);
     allArmor = LoadGear("armor", eType::ARMOR, &AllArmor::armorList);
@@ -249,25 +307,15 @@ void GameTables::LoadTables() {
     allTileVatPhamHard = LoadTiLeVatPham("drops_hard");
     allTileVatPhamSuperHard = LoadTiLeVatPham("drops_super_hard");
 
-    ForEachRow("luck_chest", kChestRows, [&](Fields& row, std::size_t) { tilemanhquay.push_back(ReadChestOdds(row)); });
-    ForEachRow("achievements", kAchievementCount,
-               [&](Fields& row, std::size_t) { allAchievement.push_back(ReadAchievement(row)); });
-    ForEachRow("daily_quests", kQuestCount, [&](Fields& row, std::size_t) { allDailyQuest.push_back(ReadQuest(row)); });
+    tilemanhquay = LoadTileQuayManhData("luck_chest");
+    blackMarketData = LoadBlackMarketData("black_market", *this);
+    allAchievement = LoadAchievement("achievements");
+    allDailyQuest = LoadDailyQuestPath("daily_quests");
+    allSpriteData = LoadItemIcons("item_icons");
+    allBossInfo = LoadBossInfo("bosses");
 
-    std::set<std::string> keys;
-    ForEachRow("black_market", kMarketRows, [&](Fields& row, std::size_t) {
-        const BlackMarketData offer{row.Get<std::string>("ID"), row.Get<std::string>("NAME"),
-                                    row.Get<std::string>("Level"), row.Get<double>("GiaBanCoin"),
-                                    row.Get<double>("GiaGem1Manh")};
-        if (!IsItem(offer.ID, offer.Level)) row.Fail("names no item");
-        if (!keys.insert(offer.ID + offer.Level).second) row.Fail("repeats an offer");
-        blackMarketData.push_back(offer);
-    });
-    ForEachRow("item_icons", kAnyCount, [&](Fields& row, std::size_t) {
-        const ItemSprite icon{row.Get<std::string>("sprItem"), row.Get<std::string>("itemName")};
-        if (!keys.insert(icon.itemName).second) row.Fail("repeats a name");
-        allSpriteData.spriteDatas.push_back(icon);
-    });
+    Log::Info("Tables loaded");
+    loaddatabegin = true;
 }
 
 const GearRow* GameTables::FindGear(std::string_view id, eLevel rarity) const {

@@ -105,6 +105,14 @@ struct ItemSpriteData {
     std::vector<ItemSprite> spriteDatas;
 };
 
+// Element 0 is the chapter's mini-boss, element 1 its boss.
+struct InfoBossAndMiniBoss {
+    std::array<std::string, 2> names, icons;
+};
+struct AllBossAndMiniBossInfo {
+    std::vector<InfoBossAndMiniBoss> infos;  // by chapter
+};
+
 // clang-format off
 struct AllWeapon { std::vector<WeaponList> weaponList; };
 struct AllArmor { std::vector<ArmorList> armorList; };
@@ -135,6 +143,8 @@ struct GameTables {
     std::vector<AllMission> allMission;      // by chapter, then by map
     std::vector<AllPlayerData> playerData;   // by hero, then by level
     ItemSpriteData allSpriteData;
+    AllBossAndMiniBossInfo allBossInfo;
+    bool loaddatabegin = false;  // the tables are filled
 
     // A table that is not sound throws a ContentError that names its file and row.
     void LoadTables();

@@ -89,6 +89,9 @@ TEST_F(DamagedStoreTest, WhatIsSoundBesideTheDamageIsKeptAndSoIsTheDamagedText) 
          [] { return DataController::saveAllAchievement[1].currentLevel == 2; }},
         {DataParam::BLACKMARKET, R"([{"ID":"Z1"},{"ID":"S3","Level":"Epic","GiaBanCoin":9.5,"countnumber":2}])",
          [] { return DataController::blackMarketSave[0].countnumber == 2; }},
+        {DataParam::GIFTDAILY, R"([{"isDone":true},{},{"numberReward":3,"nameReward":"W1","eType":1}])",
+         [] { return DataController::giftDaily[0].isDone && DataController::giftDaily[2].eType == eType::WEAPON; }},
+        {DataUtils::KEY_SOUND, "off", DataUtils::IsSoundOn},
         {DataParam::GIFTDAILY, R"([{"numberReward":77},{},{"numberReward":3,"nameReward":"W1","eLevel":8}])",
          [] {
              return DataController::giftDaily[0].numberReward == 77 && DataController::giftDaily[2].nameReward == "W4";

@@ -29,8 +29,9 @@ protected:
 
 TEST_F(InventoryTest, FirstRunWearsTheRifleAndStoresItInItsFixedForm) {
     EXPECT_THAT(Keys(), ElementsAre("W1_Normal_True_True"));
-    EXPECT_EQ(Stored(DataUtils::KEY_EQUIPMENT_DATA), "{}");
-    EXPECT_EQ(Stored(DataUtils::KEY_EQUIPPED_DATA),
+    EXPECT_TRUE(DataUtils::IsHaveEquipment() && DataUtils::IsEquippedInit());
+    EXPECT_EQ(DataUtils::GetAllEquipment(), "{}");
+    EXPECT_EQ(DataUtils::GetEquippedItem(),
               R"({"W1_Normal_True_True":{"id":"W1","type":"WEAPON","level":"Normal","pices":0,"isUnlock":true,)"
               R"("curStar":0,"quantity":0,"itemName":"突击步枪","isEquipped":true}})");
 
@@ -43,6 +44,7 @@ TEST_F(InventoryTest, PiecesAddUpAndWholeItemsDoNotRepeat) {
     Receive("W2", Epic, 3);
     DataUtils::TakeItem("W2", Epic, 1, true);
     Receive("W1", Normal);
+    EXPECT_THROW(DataUtils::TakeItem("A1", eType::BAG, Rare, 1, false), std::invalid_argument);
     StartAgain();
 
     EXPECT_THAT(Keys(), ElementsAre("W1_Normal_True_True", "A1_Rare_False_False", "W2_Epic_True_False",
@@ -69,7 +71,7 @@ TEST_F(InventoryTest, WearsTheNamedItemWhateverCameLastAndFillsTheStats) {
     Receive("W3", Rare, 2);
     Receive("S2", Normal, 4);
     DataUtils::TakeItem("A1", Normal, 5);
-    DataUtils::EquipItem("W3", Rare);
+    DataUtils::EquipItem(ItemData::Crafted("W3", Rare), true);
     DataUtils::EquipItem("S2", Normal);
     DataUtils::EquipItem("A1", Normal);
 
@@ -136,11 +138,25 @@ TEST_F(InventoryTest, PricesFollowStarsPiecesAndCopies) {
     EXPECT_EQ(DataController::UpgradePrice(155), 139);
 }
 
+TEST_F(InventoryTest, NamesAreFoundByIdOrTableKeyWithinTheirKind) {
+    Data().allWeapon[6].weaponList[0].NAME = "plain";
+    Data().allWeapon[6].weaponList[3].NAME = "grand";
+    EXPECT_EQ(DataUtils::GetItemName(eType::WEAPON, "W7"), "plain");
+    EXPECT_EQ(DataUtils::GetItemNameByItemData(ItemData::Pile("W7", Epic), eType::WEAPON), "grand");
+    for (const auto& [kind, key] :
+         {std::pair{"BAG", "W7_Epic"}, {"GUN", "W7_Epic"}, {"WEAPON", "W7"}, {"WEAPON", ""}}) {
+        EXPECT_EQ(DataUtils::GetItemName(kind, key), "") << kind << key;
+    }
+    EXPECT_EQ(DataUtils::GetNextLevelString("Epic"), "Legendary");
+    EXPECT_EQ(DataUtils::GetNextLevelString("Legendary"), "Legendary");
+    EXPECT_EQ(DataUtils::GetNextLevelString(""), "Normal");
+}
+
 TEST_F(InventoryTest, ABagThatHealsUnderOnePerCentDoesNotSaySo) {
     BagList& row = Data().allBag[0].bagList[0];
     row.BonussoluongmauanduocValue[0] = 12.5f;
     row.HealthRegenerationValue[0] = 0.8f;
-    EXPECT_EQ(DataUtils::GetItemInfo(ItemData::Pile("B1", Normal)),
+    EXPECT_EQ(DataUtils::GetItemInfo("B1_Normal", "BAG"),
               "- Increase <color=green>12.5%</color> of first aid dropped on the map");
 }
 

@@ -30,11 +30,10 @@ TEST_F(ProgressTest, FirstStart) {
     EXPECT_TRUE(DataParam::cantakegiftdaily);
     EXPECT_EQ(DataController::giftDaily[0].numberReward, 1000);
     EXPECT_EQ(DataUtils::Hero(1)->name, "杰希");
-    EXPECT_EQ(Stored(DataUtils::KEY_HEROES_DATA),
+    EXPECT_EQ(DataUtils::GetHeroData(),
               R"({"name":"托马斯","id":"P1","level":0,"exp":0,"hp":100,"curStars":1,"pices":0,"isUnlock":true,)"
               R"("isEquipped":true})");
-    EXPECT_FALSE(Store::Get().Has(DataUtils::KEY_ALL_PLAYER_DATA));
-    EXPECT_FALSE(Store::Get().Has(DataUtils::KEY_ALL_HERO_DATA));
+    EXPECT_EQ(DataUtils::GetAllPlayerData() + DataUtils::GetAllHeroData() + DataUtils::GetPlayerData(), "");
 
     Data().SaveData();
     EXPECT_EQ(Stored(DataParam::PRIMEACCOUNTINFO), R"({"takegem":false,"takecoin":false,"isVIP":true,"countDay":30})");
@@ -50,6 +49,7 @@ TEST_F(ProgressTest, HeroesAreStoredAtOnceAndTheWalletWithTheGeneralSave) {
     StartAgain();
     EXPECT_EQ(DataUtils::playerInfo.coins, 0);
     EXPECT_EQ(DataUtils::heroInfo->pices, 20);
+    EXPECT_EQ(DataUtils::DataHero().pices, 20);
 
     DataUtils::AddCoinAndGame(INT_MAX, 7);
     DataUtils::AddCoinAndGame(INT_MAX, -2);
@@ -175,9 +175,16 @@ TEST_F(ProgressTest, SettingsNeedNoGeneralSave) {
     StartAgain();
     EXPECT_FALSE(DataUtils::IsSoundOn());
     EXPECT_TRUE(DataUtils::IsMusicOn());
-    EXPECT_EQ(Stored(DataUtils::KEY_DAILY_REWARD), "5_3");
+    EXPECT_EQ(DataUtils::SReward(), "5_3");
     Clock::Set(March(6, 0));
     EXPECT_FALSE(DataUtils::IsClaimReward());
+}
+
+TEST_F(ProgressTest, TheWeekStartsOnMonday) {
+    Clock::Set(March(7, 23, 59));
+    EXPECT_EQ(DataParam::GetWeekDay(), 6);
+    Clock::Set(March(8, 0));
+    EXPECT_EQ(DataParam::GetWeekDay(), 0);
 }
 
 TEST(DisplayTest, FormatsNumbers) {
@@ -186,6 +193,7 @@ TEST(DisplayTest, FormatsNumbers) {
     EXPECT_EQ(DataUtils::GetRealFloat(-0.004f), "0");
     EXPECT_EQ(DataUtils::GetRealFloat(1234.567f), "1234.57");
     EXPECT_EQ(DataUtils::FormatNumber(2.3f * 10), "23");
+    EXPECT_EQ(DataUtils::DisplayRichText(1, 0.1 + 0.2), "<color=green>0.3</color>");
 }
 
 }  // namespace

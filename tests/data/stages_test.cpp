@@ -17,7 +17,7 @@ protected:
 };
 
 TEST_F(StagesTest, TheStoredListKeepsItsFixedForm) {
-    const std::string text = Stored(DataUtils::KEY_GAME_STAGE);
+    const std::string text = DataUtils::GetStageTextData();
     EXPECT_THAT(text, testing::StartsWith(R"([{"stageName":"Stage1","stageHasUnlock":true,"levels":[{"levelID":"0_0",)"
                                           R"("hasComplete":false,"mission":[{"id":"0_0","missionName":"完成关卡",)"
                                           R"("isPass":false})"));

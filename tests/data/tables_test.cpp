@@ -44,6 +44,7 @@ TEST_F(TablesTest, ABadRowIsNamedWithItsFile) {
                                              {"luck_chest", "item1", 90},
                                              {"black_market", "ID", "W8"},
                                              {"drops_hard", "Stage", 4},
+                                             {"drops_normal", "ID", "M-X1"},
                                              {"achievements", "Exp", "1"}}) {
         const std::string file = "JsonData/" + bad.table + ".json";
         Assets::SetOverlay("");

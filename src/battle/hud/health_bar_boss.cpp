@@ -1,9 +1,8 @@
 #include "battle/hud/health_bar_boss.h"
 
 #include <fmt/core.h>
-#include <nlohmann/json.hpp>
 
-#include "engine/core/assets.h"
+#include "data/data_controller.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -16,9 +15,8 @@ constexpr Color kLastLayerColor = Color::Hex(0xff3347);
 
 }  // namespace
 
-HealthBarBoss::HealthBarBoss() {
-    const auto chapters = Assets::ReadJson("JsonData/bosses.json");
-    for (const Json& chapter : *chapters) infos_.push_back({chapter.at("names"), chapter.at("icons")});
+const InfoBossAndMiniBoss& HealthBarBoss::InfoOf(int chapter) const {
+    return DataController::instance->allBossInfo.infos.at(chapter);
 }
 
 void HealthBarBoss::ResetLayers(int count) {

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <array>
-#include <string>
-#include <vector>
 
+#include "data/tables.h"
 #include "engine/core/component.h"
 
 namespace zentrix {
@@ -11,21 +10,14 @@ namespace zentrix {
 class Image;
 class Text;
 
-// The two bosses of a chapter, by HealthBarBoss::Kind.
-struct InfoBossAndMiniBoss {
-    std::array<std::string, 2> names, icons;
-};
-
 // The panel of the boss being fought. Its health is a stack of coloured layers, emptied from layer 0 on.
 class HealthBarBoss : public Component {
 public:
     enum Kind { kMiniBoss, kBoss };
     static constexpr int kMostLayers = 10;
 
-    // Reads the bosses' names and portraits.
-    HealthBarBoss();
-
-    const InfoBossAndMiniBoss& InfoOf(int chapter) const { return infos_.at(chapter); }
+    // Names and portraits, by Kind.
+    const InfoBossAndMiniBoss& InfoOf(int chapter) const;
 
     // Colours and fills so many layers, and shows their number.
     void ResetLayers(int count);
@@ -38,9 +30,6 @@ public:
     std::array<Image*, kMostLayers> healthFill{};
     Text* nameBossText = nullptr;
     Text* healthbossText = nullptr;
-
-private:
-    std::vector<InfoBossAndMiniBoss> infos_;
 };
 
 }  // namespace zentrix
