@@ -27,14 +27,14 @@ AutoTarget* GameController::NearestTarget(Vec2 from) const {
 
 void GameController::RemoveTarget(AutoTarget* enemy) {
     if (std::erase(autoTarget, enemy) == 0) return;
-    CheckHaveArrow(leftArrow_, -1);
-    CheckHaveArrow(rightArrow_, 1);
+    CheckHaveArrowLeft();
+    CheckHaveArrowRight();
 }
 
 void GameController::CheckHaveArrow(WarningArrow& arrow, float side) const {
     const CameraController* camera = CameraController::instance;
-    if (arrow.active || !autoTarget.empty() || !camera || camera->setBoudariesLeft) return;
-    arrow.active = std::ranges::any_of(enemyLockCam, [&](const EnemyBase* enemy) {
+    if (arrow.activeWarningEnemy || !autoTarget.empty() || !camera || camera->setBoudariesLeft) return;
+    arrow.activeWarningEnemy = std::ranges::any_of(enemyLockCam, [&](const EnemyBase* enemy) {
         return !enemy->IsDead() && enemy->isActive && !enemy->enemyAutoSpawn && !enemy->incam &&
                (enemy->Position().x - camera->Position().x) * side > 0;
     });
@@ -42,7 +42,8 @@ void GameController::CheckHaveArrow(WarningArrow& arrow, float side) const {
 
 void GameController::UpdateArrows(float deltaTime) {
     const auto update = [deltaTime](WarningArrow& arrow, SceneObject& sign) {
-        if (arrow.active && !sign.IsActiveSelf() && (arrow.timeLeft -= deltaTime) <= 0) sign.SetActive(true);
+        if (arrow.activeWarningEnemy && !sign.IsActiveSelf() && (arrow.timecheck -= deltaTime) <= 0)
+            sign.SetActive(true);
     };
     update(leftArrow_, *uiPanel->leftwarning);
     update(rightArrow_, *uiPanel->rightwarning);

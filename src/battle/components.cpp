@@ -1,6 +1,7 @@
 #include "battle/components.h"
 
 #include "battle/camera/camera_controller.h"
+#include "battle/camera/camera_shake.h"
 #include "battle/camera/red_zone.h"
 #include "battle/display/crit_wham_bang.h"
 #include "battle/display/disable_object.h"
@@ -31,7 +32,9 @@ void RegisterBattleComponents() {
     Templates::Register<BoomPlane>("BoomPlane");
     Templates::Register<Bullet>("Bullet");
     Templates::Register<CameraController>("CameraController");
+    Templates::Register<CameraShake>("CameraShake");
     Templates::Register<ChainLightning>("ChainLightning");
+    Templates::Register<CheckGroundPlayer>("CheckGroundPlayer");
     Templates::Register<ContactShadow>("ContactShadow");
     Templates::Register<CritWhamBang>("CritWhamBang");
     Templates::Register<DisableObject>("DisableObject");
@@ -51,6 +54,7 @@ void RegisterBattleComponents() {
     Templates::Register<PelletSpread>("PelletSpread");
     Templates::Register<PlayerController>("PlayerController");
     Templates::Register<RedZone>("RedZone");
+    Templates::Register<SkillCharDamage>("SkillCharDamage");
     Templates::Register<UAVController>("UAVController");
 }
 

@@ -72,7 +72,7 @@ void GameController::OnFirstActivation() {
 
     auBG->SetClip(bgClip.at(DataParam::indexStage));
     auBG->Play();
-    FollowMusicSwitch(*auBG);
+    DisplaySetting();
 
     maybay->Begin(start, true, kDropInSpeed);
     uiPanel->SetActive(false);
@@ -92,6 +92,10 @@ void GameController::AddProperties() {
     uiPanel->Begin();
     MissionController::Instance->ResetProgress();
     FindRewardRows();
+}
+
+void GameController::DisplaySetting() const {
+    FollowMusicSwitch(*auBG);
 }
 
 Task GameController::CountTimePlay() {
@@ -129,10 +133,10 @@ void GameController::OnFrame(float deltaTime) {
 void GameController::Play(float deltaTime) {
     ReadKeys();
     UpdateArrows(deltaTime);
-    if (EnemyManager::instance) EnemyManager::instance->OnUpdate(deltaTime);
+    OnUpdateEnemyManager(deltaTime);
     // An enemy's step may have ended the battle.
     if (gameState != GameState::play) return;
-    CameraController::instance->OnUpdate(deltaTime);
+    OnUpdateCamera(deltaTime);
     if (winPending_ && enemyLockCam.empty()) DelayWinFunc();
     for (std::size_t i = 0; i < itemDrops.size(); ++i) itemDrops[i]->CalculateDisable(deltaTime);
     if (countCombo > 0 && (timeCountCombo -= deltaTime) <= 0) ResetCombo();
@@ -143,7 +147,19 @@ void GameController::Play(float deltaTime) {
     if (hero.stun) return hero.CalculateTimeStun(deltaTime);
     JoystickMovement();
     JoystickShooting();
-    hero.OnUpdate(deltaTime);
+    OnUpdatePlayer(deltaTime);
+}
+
+void GameController::OnUpdateEnemyManager(float deltaTime) {
+    if (EnemyManager::instance) EnemyManager::instance->OnUpdate(deltaTime);
+}
+
+void GameController::OnUpdateCamera(float deltaTime) {
+    if (CameraController::instance) CameraController::instance->OnUpdate(deltaTime);
+}
+
+void GameController::OnUpdatePlayer(float deltaTime) {
+    if (PlayerController::instance) PlayerController::instance->OnUpdate(deltaTime);
 }
 
 void GameController::AddCombo() {

@@ -139,16 +139,22 @@ private:
     // Points to enemies that hold the camera from beyond one side of the view.
     struct WarningArrow {
         static constexpr float kDelay = 2;
-        bool active = false;
-        float timeLeft = kDelay;
+        bool activeWarningEnemy = false;
+        float timecheck = kDelay;
     };
 
     void AddProperties();
     Task CountTimePlay();
     Task HideLoadingPanel();
+    void DisplaySetting() const;
     void Play(float deltaTime);
+    static void OnUpdateEnemyManager(float deltaTime);
+    static void OnUpdateCamera(float deltaTime);
+    static void OnUpdatePlayer(float deltaTime);
     void ResetCombo();
 
+    void CheckHaveArrowLeft() { CheckHaveArrow(leftArrow_, -1); }
+    void CheckHaveArrowRight() { CheckHaveArrow(rightArrow_, 1); }
     void CheckHaveArrow(WarningArrow& arrow, float side) const;
     void UpdateArrows(float deltaTime);
 
@@ -166,6 +172,9 @@ private:
     void FindRewardRows();
     void ThemManh();
     void AddItem(int rowIndex, eLevel rarity);
+    bool PaysWholeItem(const TileVatPhamList& row) const;
+    // How many a reward row grants.
+    int numberAdd(int i) const;
 
     std::vector<TileVatPhamList> vatphamnhanduoc_;
     std::vector<ItemData> items_;

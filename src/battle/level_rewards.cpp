@@ -61,21 +61,30 @@ void GameController::ThemManh() {
         AddItem(static_cast<int>(i), RollRarity(vatphamnhanduoc_[i]));
 }
 
+bool GameController::PaysWholeItem(const TileVatPhamList& row) const {
+    return first && !IsHeroRow(row) && !IsWeaponPieceRow(row);
+}
+
+int GameController::numberAdd(int i) const {
+    const TileVatPhamList& row = vatphamnhanduoc_[i];
+    const int pieces = static_cast<int>(row.TotalNumber);
+    return PaysWholeItem(row) ? std::min(pieces, 1) : pieces;
+}
+
 void GameController::AddItem(int rowIndex, eLevel rarity) {
     const TileVatPhamList& row = vatphamnhanduoc_[rowIndex];
-    const int pieces = static_cast<int>(row.TotalNumber);
-    if (pieces <= 0) return;
+    const int count = numberAdd(rowIndex);
+    if (count <= 0) return;
 
     const std::string id = RollId(row);
     const bool hero = IsHeroRow(row);
-    const bool whole = first && !hero && !IsWeaponPieceRow(row);
-    const int count = whole ? 1 : pieces;
+    const bool whole = PaysWholeItem(row);
     if (hero) {
         DataUtils::TakeHeroPice(id, count);
     } else {
         DataUtils::TakeItem(id, rarity, count, whole);
     }
-    uiPanel->ShowRewardCell(
+    uiPanel->DisplayReward(
         rowIndex,
         {.id = id, .rarity = hero ? eLevel::Rare : rarity, .count = count, .isPiece = !whole, .canEquip = whole});
     if (!whole) return;

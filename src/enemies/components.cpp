@@ -1,6 +1,7 @@
 #include "enemies/components.h"
 
 #include "enemies/base/attack_box.h"
+#include "enemies/base/check_ground_enemy.h"
 #include "enemies/base/enemy_manager.h"
 #include "enemies/base/go_in_and_go_out_camera.h"
 #include "enemies/bosses/boss1_controller.h"
@@ -47,6 +48,7 @@ namespace zentrix {
 
 void RegisterEnemyComponents() {
     Templates::Register<AttackBox>("AttackBox");
+    Templates::Register<CheckGroundEnemy>("CheckGroundEnemy");
     Templates::Register<EnemyManager>("EnemyManager");
     Templates::Register<GoInAndGoOutCamera>("GoInAndGoOutCamera");
     Templates::Register<GoOutCameraBulletEnemy>("GoOutCameraBulletEnemy");

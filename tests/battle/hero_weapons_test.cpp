@@ -3,7 +3,6 @@
 #include "battle/weapons/chain_lightning.h"
 #include "data/data_param.h"
 #include "data/data_utils.h"
-#include "engine/ui/joystick.h"
 #include "support/battle_test.h"
 
 namespace zentrix {
@@ -59,21 +58,6 @@ TEST_F(HeroWeapons, APickedUpGunLastsOneMagazineAndTheEquippedOneReloads) {
     EXPECT_EQ(Hero().numberBullet, Hero().maxNumberBullet);
 }
 
-TEST_F(HeroWeapons, TwoFingersRunOneWayAndAimTheOther) {
-    Start();
-    const auto touch = [this](const Joystick* stick, int finger, Vec2 axes) {
-        const Vec2 point = stick->Position() + axes * stick->radius;
-        driver.Pointer(PointerEvent::Kind::Down, {640 + point.x, 360 - point.y}, finger);
-    };
-    touch(Battle().joystickMove, 0, {0.5f, 0});
-    touch(Battle().joystickShot, 1, {-0.7f, 0.7f});
-    driver.Wait(1);
-    EXPECT_GT(Hero().Position().x, 4);
-    EXPECT_TRUE(Hero().FlipX());
-    EXPECT_NEAR((Hero().GetTargetTranform() - Hero().posGun()).Degrees(), 135, 3);
-    EXPECT_LT(Hero().numberBullet, Hero().maxNumberBullet - 4);
-}
-
 TEST_F(HeroWeapons, AnEnemyWithinReachIsStruckInsteadOfShot) {
     Start();
     const Dummy& enemy = AddDummy({1, kStandingY});
@@ -109,6 +93,18 @@ TEST_F(HeroWeapons, AGrenadeBurstsOnceOnTheGroundAndOneThrownDownAPitComesBack) 
     EXPECT_EQ(InUse(Pools().grenadePooler), 1);
     driver.Wait(4);
     EXPECT_EQ(InUse(Pools().grenadePooler), 0);
+}
+
+TEST_F(HeroWeapons, AGrenadesCoreHurtsBothSidesAndTakesNoKillFromItsWave) {
+    Start();
+    const float damage = Hero().damgeGrenade;
+    const Dummy& strong = AddDummy({0.5f, kStandingY});
+    AddDummy({0.5f, kStandingY}, damage);
+    Pools().effectGrenadePooler->Spawn({0.3f, kStandingY});
+    driver.Wait(1);
+    EXPECT_NEAR(strong.Lost(), 2 * damage, 0.01);
+    EXPECT_NEAR(Hero().maxHealth - Hero().health, damage / 3, 0.01);
+    EXPECT_EQ(Hero().countKillByGrenade, 1);
 }
 
 TEST_F(HeroWeapons, ABarrelBlocksTheWayUntilItsBlastHurtsBothSides) {

@@ -21,5 +21,15 @@ TEST_F(ObjectPools, GrowOnDemandHandOutTheFirstFreeCopyAndOutliveTheScenes) {
     EXPECT_FALSE(pool->CheckPoolerObjectActive());
 }
 
+TEST_F(ObjectPools, OneWithoutATemplateLendsPlaceholdersWithTheComponentsAskedFor) {
+    driver.Step();
+    auto& pool = World::Create("Spare").Add<ObjectPooler>();
+    pool.Initialize(1, {[](SceneObject& copy) { copy.Add<DestroyAll>(); }});
+    const SceneObject& copy = pool.GetPooledObject();
+    EXPECT_EQ(copy.name, "Spare PooledObject");
+    EXPECT_FALSE(copy.IsActiveSelf());
+    EXPECT_TRUE(copy.Get<DestroyAll>());
+}
+
 }  // namespace
 }  // namespace zentrix

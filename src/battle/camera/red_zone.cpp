@@ -3,9 +3,9 @@
 #include "battle/camera/camera_controller.h"
 #include "battle/game_controller.h"
 #include "battle/hero/player_controller.h"
-#include "battle/layers.h"
 #include "battle/map/map_controller.h"
 #include "data/data_utils.h"
+#include "enemies/base/hero_side.h"
 #include "engine/core/fields.h"
 #include "engine/core/time.h"
 #include "engine/graphics/line_renderer.h"
@@ -17,9 +17,10 @@ namespace {
 
 constexpr Color kRed{1, 0.03798597f, 0, 0.2235294f};
 constexpr Color kBlue{0, 0.8888178f, 1, 0.2235294f};
+constexpr float kSpeedRedZone = 0.1f;
 // It hurries while it is behind the view, so that outrunning it buys little time.
-constexpr float kSpeedInView = 0.95f;
-constexpr float kSpeedBehindView = 7;
+constexpr float kPaceInView = 9.5f;
+constexpr float kPaceBehindView = 70;
 
 }  // namespace
 
@@ -55,15 +56,14 @@ void RedZone::SetPosRedZone(float deltaTime) {
     const MapController& map = *GameController::instance->currentMap;
     float x = Position().x;
     if (x < map.RightEdge(static_cast<int>(map.checkpointZones.size()) - 1)) {
-        x += (camera.WallX(kLeftWall) > x ? kSpeedBehindView : kSpeedInView) * deltaTime;
+        x += (camera.WallX(kLeftWall) > x ? kPaceBehindView : kPaceInView) * kSpeedRedZone * deltaTime;
     }
     SetPosition({x, camera.Position().y});
     if (!activeRedZone && (timeResetActiveRedZone_ -= deltaTime) <= 0) ActiveRedZone();
 }
 
 void RedZone::OnContactStay(Collider& other) {
-    const SceneObject& inside = other.Object();
-    if (!activeRedZone || inside.layer != Layer::Hero || inside.tag == Tag::NPC) return;
+    if (!activeRedZone || !IsHero(other)) return;
     if ((timeTakeDamgeRedZone_ -= Time::Delta()) > 0) return;
     timeTakeDamgeRedZone_ = maxTimeTakeDamageRedZone_;
     PlayerController::instance->TakeDamage(damageRedZone_);

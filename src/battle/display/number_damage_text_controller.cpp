@@ -9,9 +9,9 @@ namespace zentrix {
 namespace {
 
 constexpr int kPathCount = 8;
-// Interface units.
-constexpr float kPlainSize = 26;
-constexpr float kCritSize = 52;
+constexpr float kUnitsPerFontSize = 14;
+constexpr float kPlainSize = 2 * kUnitsPerFontSize;
+constexpr float kCritSize = 5 * kUnitsPerFontSize;
 
 }  // namespace
 

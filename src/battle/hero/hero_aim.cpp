@@ -22,21 +22,35 @@ Vec2 PlayerController::GetTargetFromDirection(Vec2 muzzle, Vec2 direction, Vec2 
 }
 
 void PlayerController::SelectTarget() {
-    GameController& game = *GameController::instance;
-    const AutoTarget* nearest = reload ? nullptr : game.NearestTarget(Position());
-    if (!nearest || Distance(Position(), nearest->Origin()) < kPointBlank) return SelectNonTarget(Facing());
-
-    target = nearest->Position();
-    haveTarget = true;
-    game.targetDetectSprite->SetPosition(target);
-    game.targetDetectSprite->SetActive(true);
-    SetFlipX(target.x < Position().x);
+    if (reload) return SelectNonTargetWhenReload();
+    target = GetTarget();
+    if (haveTarget) SetFlipX(target.x < Position().x);
 }
 
 void PlayerController::SelectNonTarget(Vec2 direction) {
-    GameController::instance->targetDetectSprite->SetActive(false);
-    target = GetTargetFromDirection(posGun(), reload ? Facing() : direction, target);
+    if (reload) return SelectNonTargetWhenReload();
+    target = AimAlong(direction);
+}
+
+void PlayerController::SelectNonTargetWhenReload() {
+    target = AimAlong(Facing());
+}
+
+// The nearest enemy, which gets the marker; straight ahead if there is none, or if it is too near to aim at.
+Vec2 PlayerController::GetTarget() {
+    const GameController& game = *GameController::instance;
+    const AutoTarget* nearest = game.NearestTarget(Position());
+    if (!nearest || Distance(Position(), nearest->Origin()) < kPointBlank) return AimAlong(Facing());
+    haveTarget = true;
+    game.targetDetectSprite->SetPosition(nearest->Position());
+    game.targetDetectSprite->SetActive(true);
+    return nearest->Position();
+}
+
+Vec2 PlayerController::AimAlong(Vec2 direction) {
     haveTarget = false;
+    GameController::instance->targetDetectSprite->SetActive(false);
+    return GetTargetFromDirection(GetOriginGun(), direction, target);
 }
 
 }  // namespace zentrix

@@ -71,9 +71,13 @@ void PlayerController::ShowHurt() {
         screen.takeDamgePanel->SetActive(false);
         screen.lowHealth->SetActive(true);
     }
-    lineBlood_->Show(health, maxHealth);
+    ShowLineBlood();
     skeletonAnimation->Flash();
     game.PlayVoice(HeroVoice::hit);
+}
+
+void PlayerController::ShowLineBlood() {
+    lineBlood_->Show(health, maxHealth);
 }
 
 void PlayerController::LoseLife() {
@@ -107,7 +111,7 @@ void PlayerController::AddHealth(float amount) {
         GameController::instance->uiPanel->lowHealth->SetActive(false);
     }
     if (health > maxHealth * kRegenLimit / 100) isregen_ = false;
-    lineBlood_->Show(health, maxHealth);
+    ShowLineBlood();
 }
 
 void PlayerController::Regenerate(float deltaTime) {

@@ -51,12 +51,16 @@ void PlayerController::UpdateGround() {
     }
 }
 
+float PlayerController::getSpeed() const {
+    return isSlow ? speedMoveMax * (1 - slowRate / 100) : speedMoveMax;
+}
+
 void PlayerController::OnMove(Vec2 axis, bool mayTurn) {
     // A stick still held from before the fall would run the hero straight back into the pit.
     if (isSettling_) return;
     const bool inAir = playerState == PlayerState::Jump;
     if (InRunSector(axis)) {
-        speedmove = SideOf(axis) * speedMoveMax * (isSlow ? 1 - slowRate / 100 : 1);
+        speedmove = SideOf(axis) * getSpeed();
         if (isGround && rid->Velocity().x == 0 && !dustrun_->IsActiveSelf()) {
             dustrun_->localScale.x = SideOf(axis);
             dustrun_->SetActive(true);
@@ -80,14 +84,17 @@ void PlayerController::StopMove() {
 void PlayerController::Land() {
     const auto axis = GameController::instance->MoveAxis();
     isWaitStand_ = !axis;
-    if (!axis) {
-        playerState = PlayerState::Idle;
-        speedmove = 0;
-    } else if (InRunSector(*axis)) {
+    if (axis) return CheckAfterJump(*axis);
+    playerState = PlayerState::Idle;
+    speedmove = 0;
+}
+
+void PlayerController::CheckAfterJump(Vec2 axis) {
+    if (InRunSector(axis)) {
         playerState = PlayerState::Run;
-        speedmove = SideOf(*axis) * kLandingSpeed;
-        dirMove_ = axis->x <= 0;
-    } else if (axis->x != 0) {
+        speedmove = SideOf(axis) * kLandingSpeed;
+        dirMove_ = axis.x <= 0;
+    } else if (axis.x != 0) {
         playerState = PlayerState::Sit;
     }
 }

@@ -86,7 +86,7 @@ bool PlayerController::RollCrit() const {
 
 void PlayerController::ShootDown() {
     if (reload || meleeAtackBox_->IsActiveSelf()) return;
-    if (currentGun == kW7) laser_->Show(posGun(), GetTargetTranform());
+    if (currentGun == kW7) ActiveLaser();
     if (isShoot_ || timePreviousAttack_ > 0) return;
 
     skeletonAnimation->SetAnimation(kFireTrack, apc_.fireAnim, false);
@@ -96,26 +96,35 @@ void PlayerController::ShootDown() {
         countbullet_ = kBurstLength;
         return;
     }
-    if (currentGun == kW7) {
-        laser_->Pulse();
-    } else {
-        CreateBullet();
-    }
+    Fire();
     timePreviousAttack_ = timedelayAttackGun_;
     AddNumberBullet(1);
 }
 
-void PlayerController::CreateBullet() {
+void PlayerController::Fire() {
+    switch (currentGun) {
+        case kW2: return CreateBullet(false);
+        case kW3: return CreateBulletShotGun();
+        case kW5: return CreateBulletToa();
+        case kW7: return laser_->Pulse();
+        default: return CreateBullet(true);
+    }
+}
+
+void PlayerController::CreateBullet(bool lech) {
+    if (!lech) return PlaceBullet(posGun(), 0);
+    posIndexBullet_ = 1 - posIndexBullet_;
+    PlaceBullet(posGun() + Vec2{0, posIndexBullet_ == 1 ? kMuzzleOffset : -kMuzzleOffset}, 0);
+}
+
+void PlayerController::CreateBulletToa() {
+    for (int i = 0; i < numberLine_; ++i) PlaceBullet(posGun(), kFanAngles[i]);
+}
+
+void PlayerController::PlaceBullet(Vec2 position, float degreesOffAim) {
     ObjectPooler& pool = *(Pools().*kGuns[currentGun].pool);
-    Vec2 muzzle = posGun();
-    const float angle = (GetTargetTranform() - muzzle).Degrees();
-    if (currentGun == kW1 || currentGun == kW4 || currentGun == kW6) {
-        highShot_ = !highShot_;
-        muzzle.y += highShot_ ? kMuzzleOffset : -kMuzzleOffset;
-    }
-    for (int i = 0; i < (currentGun == kW5 ? numberLine_ : 1); ++i) {
-        pool.Spawn(muzzle, angle + kFanAngles[i]).Get<Bullet>()->dir = GetTargetTranform();
-    }
+    const float angle = (GetTargetTranform() - posGun()).Degrees();
+    pool.Spawn(position, angle + degreesOffAim).Get<Bullet>()->dir = GetTargetTranform();
 }
 
 void PlayerController::UpdateGun(float deltaTime) {
@@ -125,7 +134,7 @@ void PlayerController::UpdateGun(float deltaTime) {
     isShoot_ = false;
     if (currentGun != kW2) return;
 
-    CreateBullet();
+    Fire();
     isShoot_ = --countbullet_ > 0;
     timePreviousAttack_ = timedelayAttackGun_ * (isShoot_ ? 0.25f : 2);
     if (!isShoot_) AddNumberBullet(1);
@@ -142,6 +151,10 @@ void PlayerController::AddNumberBullet(int spent) {
 void PlayerController::EndShot() {
     if (!std::exchange(hasFired_, false) || isMeleeAttack || currentGun == kW7 || !kGuns[currentGun].smokes) return;
     if (!effectsmokeendshot_->IsPlaying()) effectsmokeendshot_->Play();
+}
+
+void PlayerController::ActiveLaser() {
+    laser_->Show(posGun(), GetTargetTranform());
 }
 
 void PlayerController::DisableLaser() {

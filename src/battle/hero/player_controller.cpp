@@ -155,26 +155,45 @@ void PlayerController::OnUpdate(float deltaTime) {
 }
 
 void PlayerController::SetAnim() {
-    const float rise = rid->Velocity().y;
     switch (playerState) {
-        case PlayerState::Idle:
-        case PlayerState::Sit:
-            if (isfalldow_ && rise != 0) return PlayBody(apc_.falldownAnim, false, Stance::standing);
-            speedmove = 0;
-            if (playerState == PlayerState::Sit) return PlayBody(apc_.sitAnim, true, Stance::crouching);
-            if (isWaitStand_) return PlayBody(apc_.waitstandAnim, false, Stance::crouching);
-            return PlayBody(apc_.idleAnim, true, Stance::standing);
-        case PlayerState::Run:
-            if (isfalldow_ && rise < 0) return PlayBody(apc_.falldownAnim, false, Stance::standing);
-            PlayBody(FlipX() == dirMove_ ? apc_.runForwardAnim : apc_.runBackAnim, true, Stance::standing);
-            return skeletonAnimation->SetTrackTimeScale(kBodyTrack, isSlow ? kSlowStrideRate : kStrideRate);
-        case PlayerState::Jump:
-            PlayBody(apc_.jumpAnim, true, Stance::standing);
-            skeletonAnimation->SetTrackTimeScale(kBodyTrack, kStrideRate);
-            if (isGround && rise <= 0) Land();
-            return;
+        case PlayerState::Idle: return AnimIdle();
+        case PlayerState::Run: return AnimRun();
+        case PlayerState::Sit: return AnimSit();
+        case PlayerState::Jump: return AnimJump();
         default: return;
     }
+}
+
+// Takes over the picture, and says so, while the hero falls without having jumped.
+bool PlayerController::AnimFallDown() {
+    if (!isfalldow_ || rid->Velocity().y == 0) return false;
+    PlayBody(apc_.falldownAnim, false, Stance::standing);
+    return true;
+}
+
+void PlayerController::AnimIdle() {
+    if (AnimFallDown()) return;
+    speedmove = 0;
+    if (isWaitStand_) return PlayBody(apc_.waitstandAnim, false, Stance::crouching);
+    PlayBody(apc_.idleAnim, true, Stance::standing);
+}
+
+void PlayerController::AnimRun() {
+    if (rid->Velocity().y < 0 && AnimFallDown()) return;
+    PlayBody(FlipX() == dirMove_ ? apc_.runForwardAnim : apc_.runBackAnim, true, Stance::standing);
+    skeletonAnimation->SetTrackTimeScale(kBodyTrack, isSlow ? kSlowStrideRate : kStrideRate);
+}
+
+void PlayerController::AnimSit() {
+    if (AnimFallDown()) return;
+    speedmove = 0;
+    PlayBody(apc_.sitAnim, true, Stance::crouching);
+}
+
+void PlayerController::AnimJump() {
+    PlayBody(apc_.jumpAnim, true, Stance::standing);
+    skeletonAnimation->SetTrackTimeScale(kBodyTrack, kStrideRate);
+    if (isGround && rid->Velocity().y <= 0) Land();
 }
 
 void PlayerController::PlayBody(AnimationRef animation, bool loop, Stance stance) {

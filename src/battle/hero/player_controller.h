@@ -98,7 +98,9 @@ public:
     void SetFlipX(bool left);
     void SelectTarget();
     void SelectNonTarget(Vec2 direction);
+    // The muzzle.
     Vec2 posGun() const { return skeletonAnimation->BonePosition(boneBarrelGun_); }
+    Vec2 GetOriginGun() const { return posGun(); }
     Vec2 GetTargetTranform() const;
     // Where a ray from a muzzle leaves the view, or `previous` if it finds nothing.
     Vec2 GetTargetFromDirection(Vec2 muzzle, Vec2 direction, Vec2 previous) const;
@@ -120,6 +122,7 @@ public:
     void ShootDown();
     void MeleeAttack();
     void EndShot();
+    void ActiveLaser();
     void DisableLaser();
     // Rolls for a critical hit.
     bool RollCrit() const;
@@ -162,6 +165,11 @@ private:
     void EndAction();
     void PlayEnding(PlayerState state, AnimationRef animation, bool loop);
     void SetAnim();
+    void AnimIdle();
+    void AnimRun();
+    void AnimSit();
+    void AnimJump();
+    bool AnimFallDown();
     void PlayBody(AnimationRef animation, bool loop, Stance stance);
     void UpdateDirectionHint(float deltaTime);
 
@@ -172,7 +180,9 @@ private:
     float timeStand_ = 6;
 
     void UpdateGround();
+    float getSpeed() const;
     void Land();
+    void CheckAfterJump(Vec2 axis);
     Task Jump(bool second);
     void CheckColliderStand(Collider* platform);
     void LockPlayer();
@@ -187,6 +197,10 @@ private:
     float timestun_ = 0, maxtimestun_ = 0;
     SceneObject *dustdown_ = nullptr, *dustrun_ = nullptr, *stunEffect_ = nullptr;
 
+    Vec2 GetTarget();
+    void SelectNonTargetWhenReload();
+    Vec2 AimAlong(Vec2 direction);
+
     std::string strboneBarrelGun_;
     Bone boneBarrelGun_;
 
@@ -195,12 +209,17 @@ private:
     void UpdateMelee(float deltaTime);
     void UpdateReload(float deltaTime);
     void Refill();
-    void CreateBullet();
+    void Fire();
+    // With `lech` the shots leave a little above and below the muzzle by turns.
+    void CreateBullet(bool lech);
+    void CreateBulletShotGun() { CreateBullet(false); }
+    void CreateBulletToa();
+    void PlaceBullet(Vec2 position, float degreesOffAim);
     void AddNumberBullet(int spent);
 
     bool isShoot_ = false;   // a pull, or a burst of W2, is under way
     bool hasFired_ = false;  // since the trigger was last let go
-    bool highShot_ = false;
+    int posIndexBullet_ = 0;
     int countbullet_ = 0;
     int numberLine_ = 5;
     float timePreviousAttack_ = 0, timedelayAttackGun_ = 0;
@@ -219,6 +238,7 @@ private:
 
     void AddProperties();
     void ShowHurt();
+    void ShowLineBlood();
     void LoseLife();
     void DEAD();
     void RaiseShield();
@@ -232,6 +252,9 @@ private:
     LineBlood* lineBlood_ = nullptr;
     SceneObject *shield_ = nullptr, *effecthealth_ = nullptr;
 };
+
+// Marks the point at which the hero feels for the ground.
+class CheckGroundPlayer : public Component {};
 
 // The hero's one solid part.
 class FootPlayer : public Component {

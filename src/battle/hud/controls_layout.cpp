@@ -35,13 +35,11 @@ Button& AddAction(SceneObject& root, std::string name, Vec2 at, const std::strin
     return button;
 }
 
-UIPanel::Cooldown AddCooldown(SceneObject& button) {
-    const UIPanel::Cooldown cooldown{&AddHudImage(button, "cooldown"), &AddHudImage(button, "cooldown_ring")};
-    for (Image* image : {cooldown.shade, cooldown.ring}) {
-        image->fill = Image::Fill::Radial;
-        image->fillAmount = 0;
-    }
-    return cooldown;
+Image* AddCooldown(SceneObject& button, const std::string& sprite) {
+    Image& image = AddHudImage(button, sprite);
+    image.fill = Image::Fill::Radial;
+    image.fillAmount = 0;
+    return &image;
 }
 
 void AddSkill(SceneObject& root, GameController& game, UIPanel& panel) {
@@ -49,7 +47,8 @@ void AddSkill(SceneObject& root, GameController& game, UIPanel& panel) {
     panel.effectBtnSkill->Add<Sway>(Swing{.seconds = 1, .grow = 0.06f, .spin = -70});
     SceneObject& button = AddAction(root, "Skill", kSkill, "button_skill", game, &GameController::TryUseSkill).Object();
     panel.iconSkill = &AddHudImage(button, "skill_0");
-    panel.skillFill = AddCooldown(button);
+    panel.skillFillAmount = AddCooldown(button, "cooldown");
+    panel.fillbouderSKill = AddCooldown(button, "cooldown_ring");
     panel.lockSkillObj = &AddHudImage(button, "skill_lock").Object();
 }
 
@@ -88,8 +87,9 @@ void LayOutControls(SceneObject& root, GameController& game, UIPanel& panel) {
 
     AddSkill(root, game, panel);
     AddAction(root, "Jump", kJump, "button_jump", game, &GameController::TryJump);
-    panel.grenadeFill =
-        AddCooldown(AddAction(root, "Grenade", kGrenade, "button_grenade", game, &GameController::BtnGrenade).Object());
+    Button& grenade = AddAction(root, "Grenade", kGrenade, "button_grenade", game, &GameController::BtnGrenade);
+    panel.grenadeFillAmout = AddCooldown(grenade.Object(), "cooldown");
+    panel.fillbouderGrenade = AddCooldown(grenade.Object(), "cooldown_ring");
     panel.btnHealth = &AddAction(root, "HealthPack", kHealth, "button_health", game, &GameController::HealthBtn);
     SceneObject& badge = AddHudImage(panel.btnHealth->Object(), "count_badge", {24, -23}).Object();
     panel.numberHealthPack = &AddText(badge, "Count", {0, 0, 26, 24}, "0", 19, palette::kWhite);

@@ -9,9 +9,12 @@
 namespace zentrix {
 namespace {
 
-// Pink, orange and purple in turn; the last layer is red.
-constexpr std::array kLayerColors{Color::Hex(0xff6fb0), Color::Hex(0xffa41f), Color::Hex(0xa874ff)};
-constexpr Color kLastLayerColor = Color::Hex(0xff3347);
+constexpr Color colorPink{1, 0.3882353f, 0.3882353f};
+constexpr Color colorOrange{1, 0.5137255f, 0.2196079f};
+constexpr Color colorPurlple{0.682353f, 0.372549f, 1};
+constexpr Color colorRed{0.8705883f, 0.172549f, 0.2039216f};
+// In turn, but the last layer is red.
+constexpr std::array kLayerColors{colorPink, colorOrange, colorPurlple};
 
 }  // namespace
 
@@ -21,7 +24,7 @@ const InfoBossAndMiniBoss& HealthBarBoss::InfoOf(int chapter) const {
 
 void HealthBarBoss::ResetLayers(int count) {
     for (int layer = 0; layer < kMostLayers; ++layer) {
-        healthFill[layer]->color = layer == count - 1 ? kLastLayerColor : kLayerColors[layer % kLayerColors.size()];
+        healthFill[layer]->color = layer == count - 1 ? colorRed : kLayerColors[layer % kLayerColors.size()];
         healthFill[layer]->fillAmount = layer < count ? 1 : 0;
     }
     healthbossText->color = healthFill[0]->color;

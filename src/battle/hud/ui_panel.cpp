@@ -13,8 +13,8 @@
 namespace zentrix {
 namespace {
 
-void Fill(const UIPanel::Cooldown& cooldown, float current, float max) {
-    cooldown.shade->fillAmount = cooldown.ring->fillAmount = max > 0 ? current / max : 0;
+void Fill(Image* shade, Image* ring, float current, float max) {
+    shade->fillAmount = ring->fillAmount = max > 0 ? current / max : 0;
 }
 
 }  // namespace
@@ -49,12 +49,12 @@ void UIPanel::CalculateMiniMap() {
 }
 
 void UIPanel::FillGrenade(float current, float max) {
-    Fill(grenadeFill, current, max);
+    Fill(grenadeFillAmout, fillbouderGrenade, current, max);
 }
 
 void UIPanel::FillSkill(float current, float max) {
     if (lockSkillObj->IsActiveSelf()) return;
-    Fill(skillFill, current, max);
+    Fill(skillFillAmount, fillbouderSKill, current, max);
     if (current <= 0) effectBtnSkill->SetActive(true);
 }
 

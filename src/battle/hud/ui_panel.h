@@ -61,11 +61,8 @@ public:
     SceneObject* lowHealth = nullptr;
 
     // The shade over a button and the ring round it, both as full as the wait that is left.
-    struct Cooldown {
-        Image* shade = nullptr;
-        Image* ring = nullptr;
-    };
-    Cooldown grenadeFill, skillFill;
+    Image *grenadeFillAmout = nullptr, *fillbouderGrenade = nullptr;
+    Image *skillFillAmount = nullptr, *fillbouderSKill = nullptr;
     Image* iconSkill = nullptr;
     SceneObject* effectBtnSkill = nullptr;
     SceneObject* lockSkillObj = nullptr;
@@ -79,7 +76,7 @@ public:
     void BtnReviveByGem();
     void BtnRevive();
 
-    void ShowRewardCell(int cell, const RewardView& reward);
+    void DisplayReward(int cell, const RewardView& reward);
     void DisplayFinish(int countStar);
     void DisplayRewardEquipPanel();
 

@@ -81,7 +81,7 @@ void UIPanel::Reward(int healthBonus) {
     Ads::Instance->ShowBanner(true);
 }
 
-void UIPanel::ShowRewardCell(int cell, const RewardView& reward) {
+void UIPanel::DisplayReward(int cell, const RewardView& reward) {
     const std::string frame = DataUtils::GetSpriteByType(reward.rarity);
     const std::string& icon = DataUtils::GetSpriteByName(reward.id);
     bouders.at(cell).Show(frame, icon, reward.isPiece, std::to_string(reward.count));

@@ -1,16 +1,15 @@
 #include "battle/map/barrier.h"
 
 #include "battle/camera/camera_controller.h"
-#include "battle/game_controller.h"
-#include "battle/hero/player_controller.h"
 #include "battle/layers.h"
 #include "battle/pools/pools.h"
 #include "battle/sound/sound_controller.h"
-#include "battle/support/may_bay_controller.h"
-#include "battle/support/uav_controller.h"
+#include "battle/weapons/impacts.h"
 #include "data/data_param.h"
+#include "data/tables.h"
 #include "engine/core/fields.h"
 #include "engine/core/random.h"
+#include "engine/core/scene_object.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
 
@@ -38,28 +37,12 @@ void Barrier::ReadFields(Fields& fields) {
 void Barrier::OnContact(Collider& other) {
     SceneObject& attacker = other.Object();
     if (attacker.layer == Layer::HeroShot) {
-        TakeShot(attacker);
+        if (const auto impact = SpendShot(attacker)) TakeDamage(impact->damage);
     } else if (attacker.layer == Layer::Hero) {
         if (dongrom) TakeDamage(kTrampleDamage);
-    } else if (attacker.tag == Tag::effectexploboomplane) {
-        TakeDamage(GameController::instance->maybay->damageboom);
     } else if (attacker.layer == Layer::Blast || attacker.layer == Layer::GrenadeArea) {
-        TakeDamage(PlayerController::instance->damgeGrenade);
+        TakeDamage(BlastDamage(attacker));
     }
-}
-
-void Barrier::TakeShot(SceneObject& shot) {
-    const float droneDamage = GameController::instance->uav->damageBullet;
-    switch (shot.tag) {
-        case Tag::bulletW5:
-            Pools().exploBulletW5Pooler->Spawn(shot.Position());
-            PlaySound(soundGame::soundexplow6);
-            break;
-        case Tag::bulletuav: TakeDamage(droneDamage); break;
-        case Tag::bulletnpc: TakeDamage(droneDamage / 3); break;
-        default: TakeDamage(PlayerController::instance->damageBullet);
-    }
-    if (shot.tag != Tag::shotgun && shot.tag != Tag::explobulletW5) shot.SetActive(false);
 }
 
 void Barrier::TakeDamage(float damage) {

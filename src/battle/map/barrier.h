@@ -20,7 +20,6 @@ public:
     void TakeDamage(float damage);
 
 private:
-    void TakeShot(SceneObject& shot);
     void Break();
 };
 

@@ -30,6 +30,8 @@ public:
     float speed = 0.5f;
     Drawable* render = nullptr;
 
+    void SetSpeed(int newSpeed) { speed = static_cast<float>(newSpeed); }
+
     void OnFrame(float deltaTime) override;
     void OnAfterFrame(float deltaTime) override;
 };

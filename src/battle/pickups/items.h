@@ -19,6 +19,8 @@ public:
     void OnSwitchedOff() override;
     void OnContact(Collider& other) override;
 
+    void AddNumberTemp(float temp) { numberTemp = temp; }
+
     virtual void Hit();
     // The item's step of the battle's frame. Unless it flies to the hero, it is lost once the view has left it behind.
     virtual void CalculateDisable(float deltaTime);

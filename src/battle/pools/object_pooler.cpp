@@ -12,19 +12,22 @@
 
 namespace zentrix {
 
-void ObjectPooler::Initialize(std::string templateName, int length) {
-    templateName_ = std::move(templateName);
-    // TODO: drop this once every pool has its template.
-    if (!Templates::Exists(templateName_)) return;
+void ObjectPooler::Initialize(int length, std::vector<ComponentKind> componentsToAdd) {
+    componentsToAdd_ = std::move(componentsToAdd);
+    pooledObjects_.clear();
     for (int i = 0; i < length; ++i) MakeCopy();
 }
 
 SceneObject& ObjectPooler::MakeCopy() {
-    return Templates::InstantiateOff(templateName_, &Object());
+    SceneObject& parent = Parent ? *Parent : Object();
+    SceneObject& copy = Templates::Exists(PooledObject) ? Templates::InstantiateOff(PooledObject, &parent)
+                                                        : parent.AddChild(Object().name + " PooledObject", false);
+    for (const ComponentKind add : componentsToAdd_) add(copy);
+    return *pooledObjects_.emplace_back(&copy);
 }
 
 SceneObject& ObjectPooler::GetPooledObject() {
-    for (const auto& copy : Object().Children()) {
+    for (SceneObject* copy : pooledObjects_) {
         if (!copy->IsActiveSelf()) return *copy;
     }
     return MakeCopy();
@@ -39,11 +42,12 @@ SceneObject& ObjectPooler::Spawn(Vec2 position, float degrees) {
 }
 
 void ObjectPooler::DisableAllObject() {
-    for (int i = 0; i < Object().ChildCount(); ++i) Object().Child(i).SetActive(false);
+    // By index: a copy that is switched off may borrow another.
+    for (std::size_t i = 0; i < pooledObjects_.size(); ++i) pooledObjects_[i]->SetActive(false);
 }
 
 bool ObjectPooler::CheckPoolerObjectActive() const {
-    return std::ranges::any_of(Object().Children(), [](const auto& copy) { return copy->IsActiveSelf(); });
+    return std::ranges::any_of(pooledObjects_, &SceneObject::IsActiveSelf);
 }
 
 template <class T>

@@ -16,7 +16,14 @@ class NumberDamageTextController;
 // Copies of one template, which are borrowed by switching them on and given back by switching them off.
 class ObjectPooler : public Component {
 public:
-    void Initialize(std::string templateName, int length);
+    // Adds one kind of component to an object.
+    using ComponentKind = void (*)(SceneObject&);
+
+    // The template's name. If there is no such template, the copies are empty placeholders.
+    std::string PooledObject;
+    SceneObject* Parent = nullptr;  // of the copies; by default the pool's own object
+
+    void Initialize(int length, std::vector<ComponentKind> componentsToAdd = {});
 
     // The first free copy, still switched off; a pool that has none grows by one.
     SceneObject& GetPooledObject();
@@ -29,7 +36,8 @@ public:
 private:
     SceneObject& MakeCopy();
 
-    std::string templateName_;
+    std::vector<SceneObject*> pooledObjects_;
+    std::vector<ComponentKind> componentsToAdd_;
 };
 
 // A pool whose copies are set up through one of their components before they are switched on.

@@ -12,13 +12,14 @@ namespace {
 template <class Manager, class Pooler>
 struct PoolRow {
     Pooler* Manager::*field;
-    const char* name;
+    const char* name;  // of the template
     int copies;
+    const char* objectName = nullptr;  // where it is not the name followed by "Pooler"
 };
 
 using Plain = ObjectPoolerManager;
 constexpr PoolRow<Plain, ObjectPooler> kPlainPools[] = {
-    {&Plain::bulletW1Pooler, "bulletW1", 10},
+    {&Plain::bulletW1Pooler, "bulletW1", 10, "bulletPooler"},
     {&Plain::bulletW2Pooler, "bulletW2", 10},
     {&Plain::bulletW3Pooler, "bulletW3", 10},
     {&Plain::bulletW4Pooler, "bulletW4", 10},
@@ -28,7 +29,7 @@ constexpr PoolRow<Plain, ObjectPooler> kPlainPools[] = {
     {&Plain::effectGrenadePooler, "effectGrenade", 3},
     {&Plain::slowArenaGrenadeEnemy4Pooler, "slowArenaGrenadeEnemy4", 5},
     {&Plain::effectExploBulletEnemyV1Pooler, "effectExploBulletEnemyV1", 5},
-    {&Plain::enemyMachineExploPooler, "enemyMachineExplo", 10},
+    {&Plain::enemyMachineExploPooler, "enemyMachineExplo", 10, "enemyExploPooler"},
     {&Plain::boss1ExploPooler, "boss1Explo", 1},
     {&Plain::explofuel1Pooler, "explofuel1", 10},
     {&Plain::explofuel2Pooler, "explofuel2", 10},
@@ -56,8 +57,8 @@ constexpr PoolRow<Plain, ObjectPooler> kPlainPools[] = {
 using Typed = ObjectPoolManagerHaveScript;
 constexpr PoolRow<Typed, ObjectPoolerHaveScript> kTypedPools[] = {
     {&Typed::numberDamgageTextPooler, "numberDamgageText", 20},
-    {&Typed::bullet3EnemyBasepooler, "bullet3EnemyBase", 7},
-    {&Typed::grenade4EnemyBasepooler, "grenade4EnemyBase", 5},
+    {&Typed::bullet3EnemyBasepooler, "bullet3EnemyBase", 7, "bullet3EnemyBasepooler"},
+    {&Typed::grenade4EnemyBasepooler, "grenade4EnemyBase", 5, "grenade4EnemyBasepooler"},
     {&Typed::bulletEnemyV1Pooler, "bulletEnemyV1", 5},
     {&Typed::boomEnemyV3Pooler, "boomEnemyV3", 5},
     {&Typed::rocketEnemyV2Pooler, "rocketEnemyV2", 5},
@@ -98,8 +99,10 @@ void StartManager(Manager& manager, const PoolRow<Manager, Pooler> (&rows)[N]) {
     if (Manager::Instance) return object.Destroy();
     Manager::Instance = &manager;
     for (const auto& row : rows) {
-        Pooler& pool = object.AddChild(fmt::format("{}Pooler", row.name)).template Add<Pooler>();
-        pool.Initialize(fmt::format("pools/{}", row.name), row.copies);
+        const std::string name = row.objectName ? row.objectName : fmt::format("{}Pooler", row.name);
+        Pooler& pool = object.AddChild(name).template Add<Pooler>();
+        pool.PooledObject = fmt::format("pools/{}", row.name);
+        pool.Initialize(row.copies);
         manager.*row.field = &pool;
         manager.AllPool.push_back(&pool);
     }

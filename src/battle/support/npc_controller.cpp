@@ -74,7 +74,7 @@ void NPCController::OnFrame(float deltaTime) {
     if (game.autoTarget.empty()) {
         AimAhead();
     } else {
-        PickTarget();
+        GetTarget();
         Shoot(deltaTime);
     }
     rid->SetVelocityX(speedmove_);
@@ -106,7 +106,7 @@ void NPCController::Face(bool left) {
     targetPos->localPosition.x *= -1;
 }
 
-void NPCController::PickTarget() {
+void NPCController::GetTarget() {
     const GameController& game = *GameController::instance;
     const AutoTarget* nearest = game.NearestTarget(Position());
     if (!nearest || Distance(Position(), nearest->Origin()) < kPointBlank) return AimAhead();
@@ -146,9 +146,13 @@ void NPCController::TakeDamage(float damage, bool) {
     const GameController& game = *GameController::instance;
     if (game.gameState == GameState::gameover || game.win) return;
     health -= damage;
-    lineBlood_->Show(health, maxHealth);
+    ShowLineBlood();
     sk_->Flash();
     if (health <= 0) DIE();
+}
+
+void NPCController::ShowLineBlood() {
+    lineBlood_->Show(health, maxHealth);
 }
 
 void NPCController::DIE() {

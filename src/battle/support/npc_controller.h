@@ -34,11 +34,12 @@ public:
 private:
     void Follow();
     void PlayBody(AnimationRef animation, bool loop = true);
-    void PickTarget();
+    void GetTarget();
     void AimAhead();
     void Face(bool left);
     void Shoot(float deltaTime);
     Task Jump();
+    void ShowLineBlood();
     void DIE();
     void PlayEnding(AnimationRef animation, bool loop);
 

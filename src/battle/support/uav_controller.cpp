@@ -48,15 +48,15 @@ void UAVController::CallMe() {
 }
 
 void UAVController::OnFixedStep(float deltaTime) {
-    const Vec2 hover = PlayerController::instance->Position() + kHoverOffset;
+    const Vec2 posFollow = PlayerController::instance->Position() + kHoverOffset;
     const float step = kSpeed * deltaTime;
     if (stage == STAGE::Begin) {
         // Upward on its own account: straight at a running hero, who is faster, it would never get there.
         const Vec2 position = Position();
-        SetPosition({Lerp(position.x, hover.x, step), MoveTowards(position.y, hover.y, step)});
-        if (Position().y >= hover.y) stage = STAGE::Normal;
+        SetPosition({Lerp(position.x, posFollow.x, step), MoveTowards(position.y, posFollow.y, step)});
+        if (Position().y >= posFollow.y) stage = STAGE::Normal;
     } else if (stage == STAGE::Normal) {
-        SetPosition(Lerp(Position(), hover, step));
+        SetPosition(Lerp(Position(), posFollow, step));
     }
 }
 

@@ -20,11 +20,10 @@ constexpr Color kGlow{0.5647f, 0.58823f, 1};
 
 }  // namespace
 
-LightningBolt::LightningBolt(float segmentLength, int lineCount, const std::string& lineTemplate,
-                             const std::string& glowTemplate, SceneObject& parent)
-    : segmentLength_(segmentLength),
-      lightRenderer_(Templates::InstantiateOff(glowTemplate, &parent).Get<LineRenderer>()) {
-    for (int i = 0; i < lineCount; ++i) {
+void LightningBolt::Init(int lineRendererCount, const std::string& lineTemplate, const std::string& glowTemplate,
+                         SceneObject& parent) {
+    lightRenderer_ = Templates::InstantiateOff(glowTemplate, &parent).Get<LineRenderer>();
+    for (int i = 0; i < lineRendererCount; ++i) {
         lineRenderer_.push_back(Templates::Instantiate(lineTemplate, &lightRenderer_->Object()).Get<LineRenderer>());
     }
 }
@@ -44,6 +43,9 @@ void LightningBolt::DrawLightning(Vec2 source, Vec2 target) {
     lightRenderer_->SetPosition(source);
     lightRenderer_->points = {{}, span};
     lightRenderer_->startColor = lightRenderer_->endColor = kGlow.WithAlpha(random.Real(0.2f, 1));
+}
+
+void LightningBolt::Activate() {
     lightRenderer_->SetActive(true);
 }
 
@@ -65,7 +67,8 @@ void ChainLightning::ReadFields(Fields& fields) {
 
 void ChainLightning::OnCreate() {
     for (int i = 0; i < chainLength_; ++i) {
-        lightningBolts_.emplace_back(segmentLength_, lightnings_, lineRendererPrefab_, lightRendererPrefab_, Object());
+        lightningBolts_.emplace_back(segmentLength_)
+            .Init(lightnings_, lineRendererPrefab_, lightRendererPrefab_, Object());
     }
 }
 
@@ -83,6 +86,7 @@ void ChainLightning::OnFrame(float) {
     for (std::size_t i = 0; i < lightningBolts_.size(); ++i) {
         if (i < targetPos_.size() && targetPos_[i].Holds()) {
             const Vec2 target = targetPos_[i].enemy->Position();
+            lightningBolts_[i].Activate();
             lightningBolts_[i].DrawLightning(std::exchange(source, target), target);
         } else {
             lightningBolts_[i].DisActive();

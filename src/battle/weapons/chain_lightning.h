@@ -13,15 +13,17 @@ class LineRenderer;
 // One link of a chain: a straight glow with jagged lines over it, drawn anew each frame so that it flickers.
 class LightningBolt {
 public:
-    LightningBolt(float segmentLength, int lineCount, const std::string& lineTemplate, const std::string& glowTemplate,
-                  SceneObject& parent);
+    explicit LightningBolt(float segmentLength) : segmentLength_(segmentLength) {}
 
+    void Init(int lineRendererCount, const std::string& lineTemplate, const std::string& glowTemplate,
+              SceneObject& parent);
+    void Activate();
     void DrawLightning(Vec2 source, Vec2 target);
     void DisActive();
 
 private:
     float segmentLength_;
-    LineRenderer* lightRenderer_;
+    LineRenderer* lightRenderer_ = nullptr;
     std::vector<LineRenderer*> lineRenderer_;
 };
 

@@ -59,8 +59,16 @@ void BoomPlane::OnContact(Collider& other) {
     if (kEnemyBodyLayers.Has(layer) || kGroundLayers.Has(layer)) Burst(*this, *Pools().exploPlanePooler);
 }
 
+void BlastArea::ReadFields(Fields& fields) {
+    fields.Read("delay", delay_);
+}
+
 Task BlastArea::Flare() {
     Collider& area = *Object().Get<Collider>();
+    if (delay_ > 0) {
+        area.SetEnabled(false);
+        co_await WaitSeconds(delay_);
+    }
     area.SetEnabled(true);
     co_await WaitSeconds(kFlareTime);
     area.SetEnabled(false);

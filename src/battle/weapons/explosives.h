@@ -31,10 +31,17 @@ public:
 // Lets a blast hurt only in its first moments, while its smoke lingers.
 class BlastArea : public Component {
 public:
+    void ReadFields(Fields& fields) override;
     void OnSwitchedOn() override { StartTask(Flare()); }
 
 private:
     Task Flare();
+
+    // A grenade's core hurts after its wave, which alone is credited with the kills.
+    float delay_ = 0;
 };
+
+// Marks the blast of a hero's skill.
+class SkillCharDamage : public Component {};
 
 }  // namespace zentrix

@@ -30,10 +30,18 @@ void Laser::Show(Vec2 start, Vec2 end) {
     SetPosition(start);
     Object().SetRotation((end - start).Degrees());
     laserRender_->points = {{0, 0}, {length, 0}};
-    boxLaser_->SetBox({length, kThickness}, {length / 2, 0});
+    addColliderToLine(length);
     effectendW7_->localPosition = {length, 0};
     SetActive(true);
-    if (!auW7_->IsPlaying()) auW7_->Play();
+    PlaySoundW7(true);
+}
+
+void Laser::addColliderToLine(float lineLength) {
+    boxLaser_->SetBox({lineLength, kThickness}, {lineLength / 2, 0});
+}
+
+void Laser::PlaySoundW7(bool play) {
+    if (play != auW7_->IsPlaying()) play ? auW7_->Play() : auW7_->Stop();
 }
 
 void Laser::Pulse() {
@@ -42,6 +50,7 @@ void Laser::Pulse() {
 }
 
 void Laser::Hide() {
+    PlaySoundW7(false);
     boxLaser_->SetActive(false);
     SetActive(false);
 }

@@ -19,6 +19,9 @@ public:
     void Hide();
 
 private:
+    void addColliderToLine(float lineLength);
+    void PlaySoundW7(bool play);
+
     LineRenderer* laserRender_ = nullptr;
     Collider* boxLaser_ = nullptr;
     SceneObject* effectendW7_ = nullptr;

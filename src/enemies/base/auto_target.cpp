@@ -11,9 +11,8 @@
 #include "battle/mission_controller.h"
 #include "battle/pools/pools.h"
 #include "battle/sound/sound_controller.h"
-#include "battle/support/may_bay_controller.h"
-#include "battle/support/uav_controller.h"
 #include "battle/weapons/chain_lightning.h"
+#include "battle/weapons/impacts.h"
 #include "data/data_controller.h"
 #include "engine/core/random.h"
 #include "engine/graphics/world_text.h"
@@ -23,7 +22,6 @@ namespace zentrix {
 namespace {
 
 constexpr float kMeleeFactor = 3;
-constexpr float kCompanionShare = 3;
 constexpr float kShownPerDamage = 10;
 constexpr float kSparkSpread = 0.2f;
 constexpr Color kMissGrey{0.5f, 0.5f, 0.5f, 1};
@@ -52,31 +50,18 @@ void AutoTarget::TakeHit(Collider& source) {
     switch (object.layer) {
         case Layer::HeroShot: return TakeShot(object);
         case Layer::Blast: return TakeBlast(object);
-        case Layer::GrenadeArea: return TakeDamage(PlayerController::instance->damgeGrenade);
+        case Layer::GrenadeArea: return TakeDamage(BlastDamage(object));
         case Layer::Melee: return TakeSwing();
         default: return;
     }
 }
 
 void AutoTarget::TakeShot(SceneObject& shot) {
-    const float droneDamage = GameController::instance->uav->damageBullet;
-    switch (shot.tag) {
-        case Tag::bulletW5:
-            Pools().exploBulletW5Pooler->Spawn(shot.Position());
-            PlaySound(soundGame::soundexplow6);
-            break;
-        case Tag::bulletuav: TakeDamage(droneDamage); break;
-        case Tag::bulletnpc: TakeDamage(droneDamage / kCompanionShare); break;
-        default: TakeHeroShot(shot);
-    }
-    if (shot.tag != Tag::shotgun && shot.tag != Tag::explobulletW5) shot.SetActive(false);
-}
-
-void AutoTarget::TakeHeroShot(SceneObject& shot) {
+    const auto impact = SpendShot(shot);
+    if (!impact) return;
     const PlayerController& hero = *PlayerController::instance;
-    const bool crit = hero.RollCrit();
-    TakeDamage(crit ? hero.WithCrit(hero.damageBullet) : hero.damageBullet, crit, false,
-               shot.tag == Tag::explobulletW5);
+    const bool crit = impact->mayCrit && hero.RollCrit();
+    TakeDamage(crit ? hero.WithCrit(impact->damage) : impact->damage, crit, false, shot.tag == Tag::explobulletW5);
     if (crit && ShowLabel(kCritLabel, Origin())) GameController::instance->PlayVoice(HeroVoice::critHit);
     if (shot.tag != Tag::bulletw6) return;
     ChainLightning& lightning = TypedPools().chainlightningPooler->GetChainLightningPooledObject();
@@ -86,9 +71,8 @@ void AutoTarget::TakeHeroShot(SceneObject& shot) {
 }
 
 void AutoTarget::TakeBlast(const SceneObject& blast) {
-    if (blast.tag == Tag::effectexploboomplane) return TakeDamage(GameController::instance->maybay->damageboom);
-    TakeDamage(PlayerController::instance->damgeGrenade);
-    if (currentHealth <= 0) OnGrenadeKill();
+    TakeDamage(BlastDamage(blast));
+    if (currentHealth <= 0 && blast.tag != Tag::effectexploboomplane) OnGrenadeKill();
 }
 
 void AutoTarget::OnGrenadeKill() {

@@ -32,7 +32,6 @@ protected:
 
 private:
     void TakeShot(SceneObject& shot);
-    void TakeHeroShot(SceneObject& shot);
     void TakeBlast(const SceneObject& blast);
     void TakeSwing();
 };

@@ -15,7 +15,7 @@ HealthBarBoss& BossBar() {
 
 }  // namespace
 
-void BossHealth::Reset(float health, int layers) {
+void BossHealth::CalculateBenginHealthBoss(float health, int layers) {
     layerCount_ = numberCountLayerHelthBarBoss_ = layers;
     indexHealthFill_ = 0;
     healthFill_ = currenthealthfill_ = health / static_cast<float>(layers);

@@ -8,7 +8,7 @@ public:
     static constexpr int kBossLayers = 10;
     static constexpr int kMiniBossLayers = 5;
 
-    void Reset(float health, int layers);
+    void CalculateBenginHealthBoss(float health, int layers);
     // Shows the warning banner and the full bar.
     void Announce(bool isBoss) const;
     // Damage carries over into the next layer, but one hit moves on by one layer at most.

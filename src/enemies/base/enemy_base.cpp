@@ -159,7 +159,7 @@ void EnemyBase::AddProperties() {
     for (const auto& [stat, value] : stats) *stat = static_cast<float>(value);
     if (!IsAnyBoss()) return;
     typeItemDrop = TypeItemDrop::none;
-    bossHealth.Reset(health, isBoss ? BossHealth::kBossLayers : BossHealth::kMiniBossLayers);
+    bossHealth.CalculateBenginHealthBoss(health, isBoss ? BossHealth::kBossLayers : BossHealth::kMiniBossLayers);
 }
 
 void EnemyBase::OnUpdate(float deltaTime) {

@@ -104,7 +104,7 @@ void EnemyBase::ItemDropFormDead() {
         DropCoins();
     } else if (typeItemDrop == TypeItemDrop::health && normalMode) {
         ItemBase& kit = PlaceItem(TypedPools().itemHealthPooler, Origin());
-        kit.numberTemp = percentHealthForPlayer;
+        kit.AddNumberTemp(percentHealthForPlayer);
         kit.SetActive(true);
     } else if (typeItemDrop == TypeItemDrop::gun && normalMode) {
         ItemBase& gun = PlaceItem(TypedPools().gunItemPooler, Origin());

@@ -11,6 +11,7 @@ namespace zentrix {
 namespace {
 
 constexpr Color kInk = Color::Hex(0x1b1530);
+constexpr Color kCream = Color::Hex(0xfff6e4);
 constexpr float kSmallestSize = 12;
 // In ems: the distance between lines, how far a line's middle is above its baseline, and the gap that bold needs.
 constexpr float kLineHeight = 1.28f;
@@ -142,6 +143,9 @@ void TextBlock::Draw(Renderer& renderer, const Affine& placement, Color color, C
     // Text at rest sits on whole pixels, to stay sharp; text that is scaled or turned moves smoothly.
     const bool snaps = placement.xAxis == Vec2{1, 0} && placement.yAxis == Vec2{0, 1};
 
+    // Letters as dark as pure red would melt into an outline of ink.
+    const Color stroke = 0.2f * color.r + 0.7f * color.g + 0.1f * color.b < 0.25f ? kCream : kInk;
+
     const auto pass = [&](Weight weight, float drop) {
         for (const Letter& letter : letters_) {
             if (letter.code <= ' ') continue;
@@ -149,7 +153,7 @@ void TextBlock::Draw(Renderer& renderer, const Affine& placement, Color color, C
             Affine at = placement;
             at.origin = placement.Apply(letter.pen + Vec2{0, drop});
             if (snaps) at.origin = Vec2{std::round(at.origin.x * scale), std::round(at.origin.y * scale)} / scale;
-            const Color own = weight == Weight::Outline ? kInk : letter.color.value_or(color);
+            const Color own = weight != Weight::Outline ? letter.color.value_or(color) : drop > 0 ? kInk : stroke;
             renderer.DrawSprite(glyph, at, {.tint = own.WithAlpha(color.a) * tint});
         }
     };

@@ -1,0 +1,73 @@
+#include "engine/ui/joystick.h"
+#include "support/battle_test.h"
+
+namespace zentrix {
+namespace {
+
+class TouchControls : public BattleTest {
+protected:
+    using enum PointerEvent::Kind;
+    enum Finger { kLeftThumb, kRightThumb, kThirdFinger };
+
+    void OnStick(PointerEvent::Kind kind, Finger finger, Vec2 axes) {
+        const Joystick& stick = finger == kLeftThumb ? *Battle().joystickMove : *Battle().joystickShot;
+        const Vec2 point = stick.Position() + axes * stick.radius;
+        driver.Pointer(kind, {640 + point.x, 360 - point.y}, finger);
+    }
+
+    void TapWithThirdFinger(std::string_view name) {
+        const auto buttons = driver.Buttons();
+        const auto button = std::ranges::find(buttons, name, &UiSystem::PressableButton::name);
+        ASSERT_NE(button, buttons.end());
+        for (const auto kind : {Down, Up}) {
+            driver.Pointer(kind, button->point, kThirdFinger);
+            driver.Step();
+        }
+    }
+
+    // Runs right and fires up to the left.
+    void StartWithBothThumbsDown() {
+        Start();
+        OnStick(Down, kLeftThumb, {0.5f, 0});
+        OnStick(Down, kRightThumb, {-0.7f, 0.7f});
+        driver.Wait(1);
+    }
+};
+
+TEST_F(TouchControls, ThreeFingersRunAimAndPressEachOnItsOwn) {
+    StartWithBothThumbsDown();
+    EXPECT_GT(Hero().Position().x, 4);
+    EXPECT_TRUE(Hero().FlipX());
+    EXPECT_NEAR((Hero().GetTargetTranform() - Hero().posGun()).Degrees(), 135, 3);
+    EXPECT_LT(Hero().numberBullet, Hero().maxNumberBullet - 4);
+
+    // A thumb that slips onto the buttons still steers, and presses none.
+    OnStick(Move, kRightThumb, {-2.5f, -0.6f});
+    driver.Step(2);
+    EXPECT_EQ(Hero().playerState, PlayerState::Run);
+    TapWithThirdFinger("Jump");
+    TapWithThirdFinger("Grenade");
+    EXPECT_EQ(Hero().playerState, PlayerState::Jump);
+    EXPECT_EQ(InUse(Pools().grenadePooler), 1);
+
+    OnStick(Up, kRightThumb, {});
+    driver.Wait(1.5f);
+    EXPECT_EQ(Hero().playerState, PlayerState::Run);
+    EXPECT_FALSE(Hero().FlipX());
+}
+
+TEST_F(TouchControls, ThumbsLiftedDuringThePauseLeaveNoStickHeld) {
+    StartWithBothThumbsDown();
+    TapWithThirdFinger("Pause");
+    driver.Wait(0.5f);
+    ASSERT_EQ(Time::Delta(), 0);
+    OnStick(Up, kLeftThumb, {});
+    OnStick(Up, kRightThumb, {});
+    driver.Press(Key::Escape);
+    driver.Wait(0.5f);
+    EXPECT_EQ(Hero().playerState, PlayerState::Idle);
+    EXPECT_FALSE(Battle().joystickShot->IsTouched());
+}
+
+}  // namespace
+}  // namespace zentrix
