@@ -56,7 +56,7 @@ void Pilot::CheckSurvey() {
     const Vec2 middle = hero.Position();
     if (!hero.isGround || !terrain_.Blocks(middle.x, middle.y - 0.3f, middle.y - 0.2f)) return;
     terrain_ = Survey();
-    navigator_.emplace(terrain_, ability_);
+    navigator_.emplace(terrain_, AbilityOfHero());
 }
 
 void Pilot::AimFor(const std::function<float(Vec2)>& badness) {
@@ -117,8 +117,10 @@ void Pilot::Choose(const Motion& now) {
     const float x = now.soles.x;
     for (const float way : {0.0f, 0.6f, -0.6f, 1.5f, -1.5f, 3.0f, -3.0f, 4.5f, -4.5f, 8.0f, -8.0f}) {
         consider({x + way});
+        // Against a wall a run-up changes nothing, so the jump could be put off for ever.
+        const bool atWall = terrain_.Blocks(x + std::copysign(0.35f, way), now.soles.y + 0.35f, now.soles.y + 0.5f);
         for (const int jumpFrame : {0, 14}) {
-            if (jumpFrame > 0 && !now.ground) continue;
+            if (jumpFrame > 0 && (!now.ground || atWall)) continue;
             consider({x + way, jumpFrame});
             consider({x + way, jumpFrame, 0.0f});
             consider({x + way, jumpFrame, 6.0f});
