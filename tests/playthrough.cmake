@@ -1,13 +1,16 @@
 # The game played through its input.
 
 function(playtest_test name)
-    cmake_parse_arguments(arg "" "RESULT" "" ${ARGN})
+    cmake_parse_arguments(arg "" "RESULT;LAST_LINE" "" ${ARGN})
     add_test(NAME Play.${name} COMMAND playtest ${arg_UNPARSED_ARGUMENTS})
     set_tests_properties(Play.${name} PROPERTIES TIMEOUT 900)
-    # Matching the output replaces the exit code, so what would have set that is looked for too.
     if(arg_RESULT)
+        set(arg_LAST_LINE "\"result\":\"${arg_RESULT}\"")
+    endif()
+    # Matching the output replaces the exit code, so what would have set that is looked for too.
+    if(arg_LAST_LINE)
         set_tests_properties(Play.${name} PROPERTIES
-            PASS_REGULAR_EXPRESSION "\"result\":\"${arg_RESULT}\".*\"faults\":0}"
+            PASS_REGULAR_EXPRESSION "${arg_LAST_LINE}.*\"faults\":0}"
             FAIL_REGULAR_EXPRESSION "Sanitizer|runtime error")
     endif()
 endfunction()
@@ -29,6 +32,7 @@ foreach(gun RANGE 1 7)
     playtest_test(SecondHeroWithW${gun} level --chapter 0 --map 0 --hero 1 --weapon W${gun} RESULT won)
 endforeach()
 playtest_test(IdleHeroLoses level --chapter 0 --map 0 --policy idle RESULT lost)
+playtest_test(Campaign campaign LAST_LINE "\"mapsWon\":24,")
 playtest_test(Monkey monkey --frames 100000)
 
 # These two draw, and the graphics driver's own leaks would drown the sanitizer's report.

@@ -4,15 +4,19 @@
 
 #include <bit>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <typeindex>
 
 #include "battle/game_controller.h"
 #include "battle/hero/player_controller.h"
 #include "battle/hud/ui_panel.h"
+#include "battle/mission_controller.h"
 #include "data/data_param.h"
+#include "data/data_utils.h"
 #include "enemies/base/enemy_base.h"
 #include "enemies/base/enemy_manager.h"
 #include "engine/core/time.h"
+#include "playtest/report.h"
 
 namespace zentrix {
 namespace {
@@ -43,6 +47,7 @@ public:
         result.kills += std::max(game.countCombo - std::exchange(combo_, game.countCombo), 0);
         const float livesLeft = static_cast<float>(hero.TOTALLIFE - 1) + hero.health / hero.maxHealth;
         result.damageTaken += std::max(std::exchange(livesLeft_, livesLeft) - livesLeft, 0.0f);
+        if (game.isDestroyBoss && !game.win) result.bossSeconds += Time::kFrame;
         if (hero.Position().x > farthest_ + 1) {
             farthest_ = hero.Position().x;
             framesWithoutProgress_ = 0;
@@ -81,10 +86,26 @@ private:
     float farthest_ = std::numeric_limits<float>::lowest();
 };
 
+void BuyRevive(Driver& driver) {
+    if (DataUtils::playerInfo.gems < UIPanel::pricesGemRevive) return;
+    if (driver.WaitUntil([&] { return driver.CanTap("ReviveByGem"); }, 1)) driver.Tap("ReviveByGem");
+}
+
 }  // namespace
 
 const char* FightResult::OutcomeName() const {
     return outcome == Outcome::won ? "won" : outcome == Outcome::lost ? "lost" : "stuck";
+}
+
+Json FightResult::Summary() const {
+    return {{"result", OutcomeName()},
+            {"seconds", seconds},
+            {"bossSeconds", std::lround(bossSeconds)},
+            {"stars", stars},
+            {"missions", missions},
+            {"livesLost", livesLost},
+            {"damageTaken", Rounded(damageTaken)},
+            {"kills", kills}};
 }
 
 FightResult Fight(Driver& driver, Policy policy, const std::function<void()>& afterFrame) {
@@ -98,6 +119,7 @@ FightResult Fight(Driver& driver, Policy policy, const std::function<void()>& af
         driver.Step();
         referee.Watch();
         if (afterFrame) afterFrame();
+        if (policy == Policy::playToTheLast && screen.defeatPanel->IsActiveSelf()) BuyRevive(driver);
     }
     bot.ReleaseKeys();
 
@@ -107,7 +129,10 @@ FightResult Fight(Driver& driver, Policy policy, const std::function<void()>& af
     const PlayerController& hero = *PlayerController::instance;
     result.seconds = game.timePlay;
     result.stars = game.countStar;
-    result.livesLost = PlayerController::kLives - hero.TOTALLIFE + (hero.playerState == PlayerState::Die);
+    for (const ListMission& mission : MissionController::Instance->listMissions)
+        result.missions.push_back(mission.isDone);
+    result.livesLost =
+        PlayerController::kLives - hero.TOTALLIFE + game.reviveCount + (hero.playerState == PlayerState::Die);
     return result;
 }
 

@@ -3,7 +3,9 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "engine/core/json.h"
 #include "playtest/bot/bot.h"
 
 namespace zentrix {
@@ -13,7 +15,9 @@ struct FightResult {
 
     Outcome outcome = Outcome::stuck;
     int seconds = 0;
+    float bossSeconds = 0;
     int stars = 0;
+    std::vector<bool> missions;
     int livesLost = 0;
     int kills = 0;
     float damageTaken = 0;  // in lives
@@ -22,6 +26,7 @@ struct FightResult {
     std::uint64_t stateHash = 0;
 
     const char* OutcomeName() const;
+    Json Summary() const;
 };
 
 // Lets the bot play the running battle until a result panel shows, or until nothing has moved on for two minutes.

@@ -6,7 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/hero/player_controller.h"
-#include "battle/mission_controller.h"
+#include "battle/hud/ui_panel.h"
+#include "data/data_utils.h"
 #include "engine/core/time.h"
 #include "playtest/report.h"
 
@@ -17,6 +18,9 @@ int RunLevel(DriverOptions options, const LevelOptions& level) {
     if (options.draw) std::filesystem::create_directories(level.shotsDir);
     Driver driver(options);
     PrepareSave(driver, level.level);
+    // The campaign seldom sets out without these two.
+    DataUtils::AddHPPack(1);
+    DataUtils::AddCoinAndGame(0, UIPanel::pricesGemRevive);
     EnterLevel(driver, level.level);
 
     const int framesPerShot = std::max(static_cast<int>(level.secondsPerShot * Time::kFrameRate), 1);
@@ -31,21 +35,11 @@ int RunLevel(DriverOptions options, const LevelOptions& level) {
         driver.Shot(level.shotsDir + "/end.png");
     }
 
-    Json missions = Json::array();
-    for (const ListMission& mission : MissionController::Instance->listMissions) missions.push_back(mission.isDone);
-    const auto rounded = [](float value) { return std::round(static_cast<double>(value) * 100) / 100; };
-    return Finish(driver,
-                  {{"result", fight.OutcomeName()},
-                   {"seconds", fight.seconds},
-                   {"stars", fight.stars},
-                   {"missions", missions},
-                   {"livesLost", fight.livesLost},
-                   {"damageTaken", rounded(fight.damageTaken)},
-                   {"kills", fight.kills},
-                   {"endX", rounded(PlayerController::instance->Position().x)},
-                   {"enemyClasses", fight.enemyClasses},
-                   {"stateHash", fmt::format("{:016x}", fight.stateHash)}},
-                  fight.outcome != FightResult::Outcome::stuck);
+    Json line = fight.Summary();
+    line.update({{"endX", Rounded(PlayerController::instance->Position().x)},
+                 {"enemyClasses", fight.enemyClasses},
+                 {"stateHash", fmt::format("{:016x}", fight.stateHash)}});
+    return Finish(driver, line, fight.outcome != FightResult::Outcome::stuck);
 }
 
 }  // namespace zentrix

@@ -9,7 +9,7 @@ namespace zentrix {
 
 struct LevelOptions {
     LevelChoice level;
-    Policy policy = Policy::play;
+    Policy policy = Policy::playToTheLast;
     std::string shotsDir;
     float secondsPerShot = 5;
 };

@@ -51,7 +51,8 @@ void PrepareSave(Driver& driver, const LevelChoice& level) {
         if (won < mapsWon) DataUtils::SaveLevel(chapter, won % kMapsPerChapter);
     }
 
-    const Outfit& outfit = *(std::ranges::upper_bound(kOutfits, mapsWon, {}, &Outfit::fromMap) - 1);
+    const Outfit& outfit =
+        *(std::ranges::upper_bound(kOutfits, level.outfit < 0 ? mapsWon : level.outfit, {}, &Outfit::fromMap) - 1);
     Wear(eType::WEAPON, (level.gun < 0 ? outfit.gun : level.gun) + 1, outfit.gunRarity, outfit.gunStars);
     for (int kind = 0; kind < outfit.gearKinds; ++kind) Wear(static_cast<eType>(kind), 1, outfit.gearRarity, 0);
     DataUtils::SaveEquipmentData();

@@ -3,6 +3,7 @@
 
 #include "engine/core/clock.h"
 #include "playtest/bench.h"
+#include "playtest/campaign/campaign.h"
 #include "playtest/level.h"
 #include "playtest/monkey.h"
 
@@ -15,12 +16,14 @@ namespace {
 void AddLevelOptions(CLI::App& command, LevelOptions& options) {
     const std::map<std::string, int> guns = {{"W1", 0}, {"W2", 1}, {"W3", 2}, {"W4", 3},
                                              {"W5", 4}, {"W6", 5}, {"W7", 6}};
-    const std::map<std::string, Policy> policies = {{"play", Policy::play}, {"idle", Policy::idle}};
+    const std::map<std::string, Policy> policies = {{"play", Policy::playToTheLast}, {"idle", Policy::idle}};
     command.add_option("--chapter", options.level.chapter)->required()->check(CLI::Range(0, 2));
     command.add_option("--map", options.level.map)->required()->check(CLI::Range(0, 7));
     command.add_option("--mode", options.level.mode, "Normal, hard, super hard")->check(CLI::Range(0, 2));
     command.add_option("--hero", options.level.hero)->check(CLI::Range(0, 1));
     command.add_option("--weapon", options.level.gun)->transform(CLI::CheckedTransformer(guns));
+    command.add_option("--outfit", options.level.outfit, "The gear owned after so many wins")
+        ->check(CLI::NonNegativeNumber);
     command.add_option("--policy", options.policy)->transform(CLI::CheckedTransformer(policies));
     command.add_option("--shots", options.shotsDir, "Folder for a PNG every few seconds");
     command.add_option("--every", options.secondsPerShot, "Seconds between two shots")->capture_default_str();
@@ -44,6 +47,11 @@ int Main(int argc, char** argv) {
     CLI::App* level = cli.add_subcommand("level", "Plays one map with the bot, in the gear that a player owns by then");
     AddLevelOptions(*level, levelOptions);
     level->callback([&] { exitCode = RunLevel(options, levelOptions); });
+
+    bool neverImproves = false;
+    CLI::App* campaign = cli.add_subcommand("campaign", "Plays the normal mode from an empty save, through the menus");
+    campaign->add_flag("--never-improve", neverImproves, "Keeps the hero and the gun as they start");
+    campaign->callback([&] { exitCode = RunCampaign(options, !neverImproves); });
 
     std::int64_t frames = 0;
     CLI::App* monkey = cli.add_subcommand("monkey", "Plays at random through every scene");

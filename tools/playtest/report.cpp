@@ -1,5 +1,6 @@
 #include "playtest/report.h"
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -7,6 +8,10 @@
 #include "playtest/driver.h"
 
 namespace zentrix {
+
+double Rounded(float value) {
+    return std::round(static_cast<double>(value) * 100) / 100;
+}
 
 void PrintLine(const Json& line) {
     std::puts(line.dump(-1, ' ', false, Json::error_handler_t::replace).c_str());

@@ -6,6 +6,9 @@ namespace zentrix {
 
 class Driver;
 
+// To two decimals.
+double Rounded(float value);
+
 // One line on standard output.
 void PrintLine(const Json& line);
 

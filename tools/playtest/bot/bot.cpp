@@ -19,6 +19,7 @@ constexpr float kComfortableDistance = 5.5f;
 constexpr float kRoomToDodge = 3;
 constexpr float kMeleeDistance = 0.9f;
 constexpr float kGrenadeDistance = 5.2f;
+constexpr float kLowHealth = 0.25f;
 constexpr float kPatienceForMission = 9;
 constexpr float kPatienceForEffect = 3;
 constexpr float kPatienceForPickups = 5;
@@ -49,12 +50,13 @@ Bot::Bot(Driver& driver, Policy policy, std::uint64_t seed) : driver_(driver), p
 
 void Bot::Act() {
     if (Battle().gameState != GameState::play) return ReleaseKeys();
-    if (!pilot_) pilot_.emplace(random_.Next(), policy_ == Policy::play);
+    if (!pilot_) pilot_.emplace(random_.Next(), policy_ != Policy::idle);
 
     TrackTarget();
     if (frame_++ % kFramesPerLook == 0) ChoosePlace();
     Move();
-    if (policy_ == Policy::play) Attack();
+    if (policy_ != Policy::idle) Attack();
+    if (policy_ == Policy::playToTheLast) Heal();
 }
 
 void Bot::ReleaseKeys() {
@@ -178,6 +180,16 @@ void Bot::Attack() {
     Hold(Key::S, shoot);
     Hold(Key::D, beat && throwGrenade && hero.timePreviousGrenade <= 0);
     Hold(Key::C, beat && crowded && hero.timePreviousSkill <= 0);
+}
+
+// There is one pack a battle: it is for the last life, or for one that a mission cannot spare.
+void Bot::Heal() {
+    const PlayerController& hero = Hero();
+    if (Battle().usingHealthPack != GameController::HealthPack::offered || Battle().win) return;
+    const bool lifeCounts = std::ranges::any_of(MissionController::Instance->listMissions, [&](const ListMission& m) {
+        return m.typeMission == kMissionLivesLeft && m.valueMission == hero.TOTALLIFE;
+    });
+    if (hero.health < hero.maxHealth * kLowHealth && (lifeCounts || hero.TOTALLIFE == 1)) driver_.Tap("HealthPack");
 }
 
 }  // namespace zentrix

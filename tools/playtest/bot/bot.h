@@ -11,8 +11,9 @@ namespace zentrix {
 class AutoTarget;
 
 enum class Policy {
-    play,  // fights, dodges and goes for the missions
-    idle,  // walks on and never attacks
+    play,           // fights, dodges and goes for the missions
+    playToTheLast,  // and spends a health pack and a revive rather than lose
+    idle,           // walks on and never attacks
 };
 
 // Plays the running battle through the keyboard. It reads what a player can see and changes nothing itself.
@@ -35,6 +36,7 @@ private:
     Vec2 WayOn() const;
     void Move();
     void Attack();
+    void Heal();
     void Hold(Key key, bool down);
 
     Driver& driver_;
