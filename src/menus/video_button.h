@@ -1,13 +1,15 @@
 #pragma once
 
-#include "engine/ui/button.h"
-#include "publisher/ads/ads.h"
+#include "widgets/widgets.h"
 
 namespace zentrix {
 
-// Greys a button that plays a video while none is ready.
-inline void TintByVideo(Button& button) {
-    button.tint = Ads::Instance->IsReadyRewardVideo() ? Color{} : Button::kGreyed;
-}
+// Greys its object's button while no video is ready.
+class NeedsVideo : public Component {
+public:
+    void OnFrame(float deltaTime) override;
+};
+
+Button& AddVideoButton(SceneObject& parent, std::string name, Box box, std::string_view label);
 
 }  // namespace zentrix

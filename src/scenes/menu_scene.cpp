@@ -69,13 +69,15 @@ void BuildMenuScene() {
     main.shopManager = &ShopManager::Build(screens, panels);
     LuckChestPanel::Build(main.shopManager->TabLuckyChest(), panels);
     main.shopManager->hidden.Connect(main, [&heroes = *main.gPanelHeroes] {
-        if (heroes.IsActiveInScene()) heroes.FillHeroData();
+        if (heroes.IsActiveInScene()) heroes.FillHeroData(heroes._indexChoose);
     });
 
     main.bookPanel = &PanelBook::Build(panels).Object();
     main.dailyGift = &DailyGift::Build(panels);
-    menu.freeRewardVideoPanel = &FreeRewardVideoPanel::Build(panels).Object();
+    menu.freeRewardVideoPanel = &FreeRewardVideoPanel::Build(panels);
     menu.achievementAndDailyQuestPanel = &AchievmentAndDailyQuestPanel::Build(panels);
+    menu.warningDailyQuest = &AddRedDot(menu.achievementAndDailyQuestPanel->TabButton(0));
+    menu.warningAchievment = &AddRedDot(menu.achievementAndDailyQuestPanel->TabButton(1));
     menu.PrimeAccountPanel = &PrimeAccount::Build(panels).Object();
     menu.giftDailyPanel = &GiftDailyPanel::Build(panels);
     main.pItemInfo = &PopupItemInfomation::Build(panels);

@@ -30,7 +30,7 @@ Modal AddModal(SceneObject& parent, std::string name, std::string_view title, Ve
 
     const float width = std::clamp(size.x - 130, 300.0f, 460.0f);
     SceneObject& ribbon = AddImage(body, "Ribbon", {0, size.y / 2 - 6, width, 84}, "ribbon").Object();
-    Text& label = AddLabel(ribbon, "Title", {0, 11, width - 120, 44}, title, 34);
+    Text& label = AddLabel(ribbon, "Title", {0, 8, width - 120, 44}, title, 34);
     Button& close = AddImageButton(body, "Close", {size.x / 2 - 14, size.y / 2 - 14, 64, 64}, "close");
     return {root, body, label, close};
 }

@@ -77,7 +77,9 @@ TEST_F(EquipmentTest, RefusalsChangeNothing) {
     ExpectNotice("该物品不能升级或进阶");
     Tap({"W2_Rare_True_False", "Upgrade"});
     ExpectNotice("物品已经存在");
+    Item("W5_Legendary_True_False")->itemName = "Rocket Laucher";
     Tap({"W5_Legendary_True_False"});
+    EXPECT_TRUE(driver.Sees("Rocket Gun"));
     EXPECT_FALSE(driver.CanTap("Upgrade"));
     EXPECT_EQ(Coins(), 99'999);
     EXPECT_EQ(AllPieces(), 99);
@@ -117,6 +119,7 @@ TEST_F(EquipmentTest, StatLinesCompareWithTheWornWeaponAndLookOneStepAhead) {
     EXPECT_EQ(line(*Own("W3", Legendary, 4), 0), "<color=green>130</color>");
     EXPECT_EQ(line(*Own("S1", Normal, 0), 0), "+3%-><color=green>+3.5%</color>");
     EXPECT_EQ(line(ItemData::Pile("S1", Normal), 0), "+3%");
+    EXPECT_EQ(StatLinesOf(*Own("W3", Epic, 4), StatStyle::hero).at(0).value, "93.4") << "cut before it is multiplied";
 }
 
 TEST_F(EquipmentTest, TheBookTurnsInARingAndKeepsItsPage) {

@@ -2,6 +2,7 @@
 #include "battle/mission_controller.h"
 #include "engine/platform/scene_manager.h"
 #include "menus/meta_test.h"
+#include "playtest/fight.h"
 #include "publisher/ads/ads.h"
 
 namespace zentrix {
@@ -10,7 +11,7 @@ namespace {
 using FirstLaunchTest = GameTest;
 using SceneFlowTest = MetaTest;
 
-TEST_F(FirstLaunchTest, LeadsThroughSplashCalendarAndMapIntoBattleAndBack) {
+TEST_F(FirstLaunchTest, LeadsThroughSplashCalendarAndMapToAFirstWinAndBack) {
     const auto secondsUntil = [this](std::string_view scene) {
         const float start = Time::RealNow();
         driver.UntilScene(scene);
@@ -34,17 +35,24 @@ TEST_F(FirstLaunchTest, LeadsThroughSplashCalendarAndMapIntoBattleAndBack) {
     EXPECT_NEAR(secondsUntil("play"), 1.05f, 0.1f) << "no second splash";
     EXPECT_EQ(MissionController::Instance->listMissions.size(), 2u);
 
-    driver.Wait(5);
-    for (const char* button : {"Pause", "退出战斗"}) tap(button);
+    ASSERT_EQ(Fight(driver).outcome, FightResult::Outcome::won);
+    ASSERT_TRUE(driver.WaitUntil([this] { return driver.CanTap("Equip"); }, 10)) << "the first win's prize";
+    for (const char* button : {"Close", "BackToWorld"}) tap(button);
     driver.UntilScene("menu");
     driver.Wait(0.5f);
-    EXPECT_TRUE(driver.CanTap("Chapter1")) << "the calendar greets once a run";
+    EXPECT_FALSE(driver.CanTap("ClaimGift")) << "the calendar greets once a run";
+    const int coins = DataUtils::playerInfo.coins;
+    EXPECT_GT(coins, 0);
 
     driver.Restart();
+    for (const char* button : {"Close", "Chapter1"}) tap(button);
+    driver.Wait(0.5f);
+    EXPECT_TRUE(driver.Sees("Level 1-2"));
+    EXPECT_EQ(DataUtils::playerInfo.coins, coins);
     EXPECT_EQ(DataController::saveAllAchievement[kAchieveLevelsStarted].currentNumber, 1);
 }
 
-TEST_F(SceneFlowTest, TheSettingsPanelPausesTheBattleAndTheBackKeyWorksBothWays) {
+TEST_F(SceneFlowTest, TheSettingsPanelPausesTheBattleAndLeadsOutOfIt) {
     Tap({"Chapter1", "Start"});
     driver.WaitUntil([] { return GameController::instance && GameController::instance->gameState == GameState::play; },
                      20);
@@ -63,6 +71,10 @@ TEST_F(SceneFlowTest, TheSettingsPanelPausesTheBattleAndTheBackKeyWorksBothWays)
     EXPECT_FALSE(timeRuns());
     Tap({"Resume"});
     EXPECT_TRUE(timeRuns());
+
+    Tap({"Pause", "退出战斗"});
+    driver.UntilScene("menu");
+    EXPECT_TRUE(timeRuns());
 }
 
 TEST_F(SceneFlowTest, SwitchesAreStoredOnlyWhenTouched) {
@@ -74,6 +86,13 @@ TEST_F(SceneFlowTest, SwitchesAreStoredOnlyWhenTouched) {
     EXPECT_TRUE(driver.Sees("开") && driver.Sees("关"));
     EXPECT_TRUE(DataUtils::IsSoundOn());
     EXPECT_FALSE(DataUtils::IsMusicOn());
+}
+
+TEST_F(SceneFlowTest, TheRateButtonAnswersWhereNoStoreOpens) {
+    Tap({"Settings", "RateUs"});
+    ExpectNotice("应用商店");
+    Tap({"Settings"});
+    EXPECT_FALSE(driver.Sees("应用商店"));
 }
 
 TEST_F(SceneFlowTest, TheBackKeyLeadsFromEveryScreenToTheMainButtons) {

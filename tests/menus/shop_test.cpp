@@ -55,6 +55,12 @@ TEST_F(ShopTest, GemsComeAtOnceFromATileOrFromItsContentsPanel) {
     EXPECT_EQ(Gems(), 245);
 }
 
+TEST_F(ShopTest, OpenedByAnotherScreenBeforeAnyTabWasChosenItShowsOnePage) {
+    Tap({"Market", "BuyOffer0"});
+    EXPECT_TRUE(driver.CanTap("pack1"));
+    EXPECT_FALSE(driver.CanTap("Chest0") || driver.CanTap("25gem"));
+}
+
 TEST_F(ShopTest, TenGemVideosPayADay) {
     Tap({"Shop"});
     for (int i = 0; i < 10; ++i) Tap({"GemVideo"});

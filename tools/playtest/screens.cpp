@@ -13,7 +13,8 @@
 namespace zentrix {
 namespace {
 
-enum class Profile { both, fresh, played };
+// `both` is the fresh and the played one.
+enum class Profile { both, fresh, played, lapsed };
 
 // A screen, by the taps that lead to it from the main screen. The rows run in order on one save.
 struct ScreenPath {
@@ -26,6 +27,7 @@ struct ScreenPath {
 const std::vector<ScreenPath> kScreens = {
     {"main", {}},
     {"settings", {"Settings"}},
+    {"settings_rated", {"Settings", "RateUs"}, Profile::fresh},
     {"stage_forest", {"Chapter1"}},
     {"stage_locked_map", {"Chapter1", "Map8"}, Profile::fresh},
     {"stage_hard", {"Chapter1", "困难"}},
@@ -36,6 +38,7 @@ const std::vector<ScreenPath> kScreens = {
     {"heroes_gear", {"Heroes", "HeroTab1"}},
     {"heroes_item", {"Heroes", "HeroTab1", "WEAPON"}},
     {"heroes_skill", {"Heroes", "Skill1"}},
+    {"heroes_grenade", {"Heroes", "Skill0"}, Profile::fresh},
     {"heroes_upgrade", {"Heroes", "LevelUp"}, Profile::both, 0.3f},
     {"shop_packs", {"Shop"}},
     {"shop_pack_contents", {"Shop", "pack3"}},
@@ -51,7 +54,9 @@ const std::vector<ScreenPath> kScreens = {
     {"equipment", {"Equipment"}},
     {"equipment_worn", {"Equipment", "武器", "W1_Normal_True_True"}, Profile::fresh},
     {"equipment_weapon", {"Equipment", "武器", "W6_Epic_True_False"}, Profile::played},
+    {"equipment_last_star", {"Equipment", "武器", "W5_Epic_True_False"}, Profile::played},
     {"equipment_gear", {"Equipment", "背包", "B1_Legendary_True_False"}, Profile::played},
+    {"equipment_nothing_worn", {"Equipment", "A2_Rare_False_False"}, Profile::lapsed},
     {"equipment_pile", {"Equipment", "G1_Epic_False_False"}, Profile::played},
     {"equipment_offer", {"Equipment", "G1_Epic_False_False", "GetMore"}, Profile::played},
     {"equipment_disassembly", {"Equipment", "G1_Epic_False_False", "Remove"}, Profile::played},
@@ -68,10 +73,25 @@ const std::vector<ScreenPath> kScreens = {
     {"achievements", {"Goals", "成就"}},
     {"premium", {"Premium"}},
     {"premium_claimed", {"Premium", "Benefit3", "ClaimGems", "ClaimCoins"}, Profile::played},
+    {"premium_offer", {"Premium"}, Profile::lapsed},
+    {"quests_three", {"Goals", "ClaimQuest0"}, Profile::lapsed},
+    {"shop_no_video", {"Shop"}, Profile::lapsed},
 };
+
+// A new player a day later: the membership has run out, and no video is ready.
+void Lapse(Driver& driver) {
+    DataController::primeAccout.isVIP = false;
+    DataUtils::TakeItem("A2", eLevel::Rare, 3);
+    Clock::Set(Clock::Now().AddDays(1));
+    driver.Restart();
+    driver.SetVideo(VideoPolicy::None);
+    DataController::instance->DoDailyQuest(DataController::saveIndexQuest[0], 9999);
+}
 
 // In the third chapter, with stars, money, pieces and a full bag.
 void PlayWell(Driver& driver) {
+    driver.SetVideo(VideoPolicy::Watched);
+    DataController::primeAccout.isVIP = true;
     PrepareSave(driver, {.chapter = 2, .map = 5, .hero = 1, .gun = 2});
     for (int won = 0; won < 2 * kMapsPerChapter + 5; ++won) {
         DataUtils::SaveStars(won / kMapsPerChapter, won % kMapsPerChapter, won % 4 != 3, won % 3 != 2);
@@ -81,6 +101,8 @@ void PlayWell(Driver& driver) {
         DataUtils::TakeItem(id, static_cast<eLevel>(i % kRarityCount), 2 + i * 7 % 19, i % 5 == i % 2);
     }
     DataUtils::TakeItem("W6", eLevel::Epic, 1, true);
+    DataUtils::TakeItem("W5", eLevel::Epic, 1, true);
+    for (int i = 0; i < kLastStar; ++i) DataUtils::UpgradeItem(DataUtils::dicAllEquipment.Find("W5_Epic_True_False"));
     DataUtils::TakeItem("B1", eLevel::Legendary, 1, true);
     DataUtils::TakeItem("G1", eLevel::Epic, 4);
     DataUtils::TakeItem("W1", eLevel::Legendary, 23);
@@ -111,7 +133,7 @@ public:
 
     void TakeMenus(Profile profile, const std::string& prefix) {
         for (const ScreenPath& screen : kScreens) {
-            if (screen.profile != Profile::both && screen.profile != profile) continue;
+            if (screen.profile != profile && (screen.profile != Profile::both || profile == Profile::lapsed)) continue;
             BackToMain();
             Follow(screen.taps);
             Take(prefix + screen.name, screen.seconds);
@@ -149,6 +171,8 @@ int RunScreens(DriverOptions options, const std::string& dir) {
     album.Take("loading", 2.6f);
     driver.UntilScene("menu");
     album.TakeMenus(Profile::fresh, "new_");
+    Lapse(driver);
+    album.TakeMenus(Profile::lapsed, "lapsed_");
     PlayWell(driver);
     album.TakeMenus(Profile::played, "played_");
 

@@ -1,13 +1,10 @@
 #include "battle/settings/popup_setting.h"
 
-#include <fmt/core.h>
-
 #include "battle/scene_flow.h"
 #include "battle/sound/sound_controller.h"
 #include "data/data_controller.h"
 #include "data/data_utils.h"
 #include "engine/core/time.h"
-#include "engine/platform/application.h"
 #include "engine/platform/host.h"
 #include "engine/platform/input.h"
 
@@ -33,6 +30,7 @@ void PopupSetting::ShowPanelSetting() {
     const bool inMenu = SceneManager::ActiveIndex() == kMenuScene;
     gExitBatle->SetActive(!inMenu);
     txtTitle->SetText(inMenu ? "设置" : "暂停");
+    txtRateNote->SetActive(false);
     gPanelSetting->SetActive(true);
 }
 
@@ -57,7 +55,9 @@ void PopupSetting::ChangeSetting(void (*store)(bool), bool on) {
 }
 
 void PopupSetting::RateUs() {
-    Host::OpenUrl(fmt::format("market://details?id={}", Application::kIdentifier));
+    Host::OpenUrl(DataUtils::LINK_RATE_US);
+    // The system does not tell whether anything took the address, and on most desktops nothing does.
+    txtRateNote->SetActive(true);
 }
 
 void PopupSetting::ExitBattle() {

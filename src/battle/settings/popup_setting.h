@@ -15,14 +15,16 @@ public:
     Toggle* tgSound = nullptr;
     Toggle* tgMusic = nullptr;
     Text* txtTitle = nullptr;
+    Text* txtRateNote = nullptr;
 
     static PopupSetting& Build();
 
     void ShowPanelSetting();
-    void HideSetting() { gPanelSetting->SetActive(false); }
+    void HideSetting() { Back(*gPanelSetting); }
+    static void Back(SceneObject& panel) { panel.SetActive(false); }
     void ChangeSound(bool on);
     void ChangeMusic(bool on);
-    static void RateUs();
+    void RateUs();
     void ExitBattle();
 
     void OnCreate() override;

@@ -6,9 +6,9 @@
 #include "data/data_controller.h"
 #include "data/data_utils.h"
 #include "engine/core/random.h"
-#include "menus/main/main_menu_controller.h"
 #include "menus/main/menu_controller.h"
 #include "menus/popups/panel_anim_reward.h"
+#include "menus/shop/shop_manager.h"
 #include "publisher/ads/ads.h"
 #include "widgets/motion.h"
 
@@ -89,9 +89,9 @@ void LuckChestPanel::LayOutInfo(SceneObject& overlay) {
 
     AddText(modal.body, "Heading", {148, 204, 580, 32}, "可能获得", 24, palette::kMist);
     SceneObject& well = AddImage(modal.body, "Well", {148, -26, 590, 416}, "well").Object();
-    contents_ = &AddScrollGrid(well, "Contents", {0, 0, 578, 404}, {84, 84}, {9, 9}, kModelCount);
+    sc_ = &AddScrollGrid(well, "Contents", {0, 3, 578, 396}, {84, 84}, {9, 9}, kModelCount);
     for (int i = 0; i < 2 * kKindCount * kModelCount; ++i) {
-        contentFrames_.push_back(AddItemFrame(contents_->content->Object(), "Item", {0, 0, 84, 84}));
+        contentFrames_.push_back(AddItemFrame(sc_->content->Object(), "Item", {0, 0, 84, 84}));
     }
     OnClick(modal.close, *this, &LuckChestPanel::CloseInfoLuckyChest);
     OnClick(*btnBuy_, *this, &LuckChestPanel::BtnBuy);
@@ -127,7 +127,7 @@ void LuckChestPanel::BtnClickShowPanelInfoLuckyChest(int chestIndex) {
         ShowPieces(contentFrames_[i], ItemId(kLotKinds[row % kKindCount], i % kModelCount + 1),
                    better ? eLevel::Uncommon : chest.rarity);
     }
-    contents_->ScrollTo(0);
+    sc_->ScrollTo(0);
     panelInfoLuckyChest_->SetActive(true);
     PlaySound(soundGame::soundbtnclick);
 }
@@ -138,7 +138,7 @@ void LuckChestPanel::BtnBuy() {
     const int coins = chest.IsPlain() ? chest.price : 0;
     const int gems = chest.price - coins;
     if (DataUtils::playerInfo.coins < coins || DataUtils::playerInfo.gems < gems) {
-        return MainMenuController::Instance->ShowShop(0);
+        return ShopManager::Instance->ChooseTab(0);
     }
     DataUtils::AddCoinAndGame(-coins, -gems);
     Calculate();

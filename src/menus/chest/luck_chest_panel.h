@@ -30,7 +30,7 @@ private:
     Image* chestIcon_ = nullptr;
     Text* chestPromise_ = nullptr;
     Button* btnBuy_ = nullptr;
-    ScrollView* contents_ = nullptr;
+    ScrollView* sc_ = nullptr;
     std::vector<ItemFrame> contentFrames_;
 
     SceneObject* panelConfirmAfterBuy_ = nullptr;

@@ -5,6 +5,7 @@
 #include "data/counts.h"
 #include "data/data_utils.h"
 #include "engine/platform/input.h"
+#include "menus/equipment/equipment_manager.h"
 
 namespace zentrix {
 
@@ -12,12 +13,6 @@ int DisassemblyValue(const std::vector<ItemRef>& items) {
     double sum = 0;
     for (const ItemRef& item : items) sum += DataUtils::GetSellPrice(*item);
     return Saturated(sum);
-}
-
-void Disassemble(const std::vector<ItemRef>& items) {
-    const int coins = DisassemblyValue(items);
-    DataUtils::RemoveItems(items);
-    DataUtils::AddCoinAndGame(coins, 0);
 }
 
 DisassembleManager& DisassembleManager::Build(SceneObject& parent) {
@@ -45,8 +40,12 @@ void DisassembleManager::Show(ItemRef item) {
 }
 
 void DisassembleManager::DisassebleItem() {
-    if (iDisassemble_) Disassemble({iDisassemble_});
+    const ItemRef item = iDisassemble_;
     ClosePopup();
+    if (!item) return;
+    // Taken first: coins may complete a quest, and that saves everything.
+    EquipmentManager::Instance->DoDisassemble(item);
+    DataUtils::AddCoinAndGame(DisassemblyValue({item}), 0);
 }
 
 void DisassembleManager::OnFrame(float) {

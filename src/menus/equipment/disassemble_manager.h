@@ -22,8 +22,7 @@ private:
     Text* txtReward_ = nullptr;
 };
 
-// Removes the items and pays the whole part of what they are worth together.
-void Disassemble(const std::vector<ItemRef>& items);
+// The whole part of what the items are worth together.
 int DisassemblyValue(const std::vector<ItemRef>& items);
 
 }  // namespace zentrix

@@ -9,21 +9,28 @@ class EquipmentItem : public Component {
 public:
     static EquipmentItem& Build(SceneObject& parent, std::string name, Box box);
 
+    std::string itemKey;  // the entry's key when it was last shown
     ItemRef itemData;
     Button* btnItem = nullptr;
     Image* imgSingleSelect = nullptr;
     Image* imgMultiSelect = nullptr;
 
-    // Null leaves an empty frame.
     void Show(ItemRef item);
+    // An empty frame with the shadow of what belongs there.
+    void ShowVacant(eType kind);
     // Opens the pop-up about the worn item that it shows.
     void ShowItemInfo() const;
 
 private:
+    void CheckItemUnlock() const;
+    // The share of the pieces that crafting takes; above 1 with a surplus.
+    float GetPercent() const;
+
     ItemFrame frame_;
-    Bar progress_;
+    Bar imgProgress_;
+    SceneObject* starPlate_ = nullptr;
     Stars stars_;
-    SceneObject* wornMark_ = nullptr;
+    SceneObject* imgQuantity_ = nullptr;
 };
 
 }  // namespace zentrix

@@ -2,6 +2,7 @@
 #include "menus/equipment/disassemble_manager.h"
 #include "menus/equipment/equipment_manager.h"
 #include "menus/equipment/piece_offer.h"
+#include "menus/main/main_menu_controller.h"
 #include "widgets/motion.h"
 
 namespace zentrix {
@@ -39,6 +40,9 @@ EquipmentManager& EquipmentManager::Build(SceneObject& parent, SceneObject& over
     manager.LayOutInventory();
     manager.LayOutDetails();
     manager.LayOutActions();
+    for (Button* button : screen.root.GetAllBelow<Button>()) {
+        if (button != &background) button->onClick.Connect(manager, MainMenuController::SoundClickButton);
+    }
     manager.gBuyMore_ = &PieceOffer::Build(overlay);
     manager.disassembleManager_ = &DisassembleManager::Build(overlay);
     DataUtils::inventoryChanged.Connect(manager, [&manager] {
@@ -49,9 +53,9 @@ EquipmentManager& EquipmentManager::Build(SceneObject& parent, SceneObject& over
 
 void EquipmentManager::LayOutInventory() {
     SceneObject& plate = AddPlate(Object(), "Inventory", {kListX, -30, kListWidth, 490});
-    list_ = &AddScrollGrid(plate, "List", {0, -4, kListWidth - 12, 468}, {kCellSide, kCellSide}, {12, 12}, 5);
+    trContain_ = &AddScrollGrid(plate, "List", {0, -4, kListWidth - 12, 468}, {kCellSide, kCellSide}, {12, 12}, 5);
     for (int i = 0; i < kSlotsInView; ++i) {
-        Image& slot = AddImage(list_->content->Object(), "Slot", {0, 0, kCellSide, kCellSide}, "frame_empty");
+        Image& slot = AddImage(trContain_->content->Object(), "Slot", {0, 0, kCellSide, kCellSide}, "frame_empty");
         slot.color = palette::kWhite.WithAlpha(0.35f);
         emptySlots_.push_back(&slot.Object());
     }
@@ -59,9 +63,9 @@ void EquipmentManager::LayOutInventory() {
     AddIcon(*emptyHint_, "Crate", {0, 50, 200, 200}, "menu/workshop/empty_crate");
     AddText(*emptyHint_, "Text", {0, -90, 520, 80}, "这里还空着\n通关、开宝箱或逛黑市都能得到碎片", 25, palette::kMist);
 
-    tabs_ = AddTabs(Object(), "Kind", {kListX, 242, kListWidth, 64},
-                    {"碎片", "武器", "护甲", "手套", "头盔", "背包", "鞋子"});
-    tabs_.OnChosen(*this, [this](int tab) { ChooseTab(tab); });
+    btnTabs_ = AddTabs(Object(), "Kind", {kListX, 242, kListWidth, 64},
+                       {"碎片", "武器", "护甲", "手套", "头盔", "背包", "鞋子"});
+    btnTabs_.OnChosen(*this, [this](int tab) { ChooseTab(tab); });
 
     btnMultiSelect_ = &AddButton(Object(), "MultiSelect", {kListX - 206, kActionY, 200, 68}, "批量分解", Hue::blue);
     OnClick(*btnMultiSelect_, *this, &EquipmentManager::MultiSelect);
@@ -98,8 +102,8 @@ void EquipmentManager::LayOutActions() {
     const Box main{kSelectedX, kActionY, kCardWidth, 72};
     const Box other{kWornX, kActionY, kCardWidth, 72};
     btnUnlock_ = &AddButton(*details_, "Craft", main, "制作");
-    btnGetMore_ = &AddButton(*details_, "GetMore", main, "获取碎片", Hue::blue, "piece");
-    btnRemove_ = &AddButton(*details_, "Remove", other, "分解", Hue::red);
+    btnGetMore_ = &AddButton(*details_, "GetMore", main, "获取碎片", Hue::green, "piece");
+    btnRemove_ = &AddButton(*details_, "Remove", other, "分解选中的碎片", Hue::red);
     btnReplace_ = &AddButton(*details_, "Equip", other, "装备", Hue::green);
 
     btnUpgrade_ = &AddImageButton(*details_, "Upgrade", main, "button_gold");

@@ -16,17 +16,18 @@ void Notify(const std::string& message) {
 
 }  // namespace
 
-// Its button shows only while the pile suffices and the item is not owned yet.
 void EquipmentManager::UnlockThisItem() {
     const ItemRef pile = itemSelected_;
     ChooseItem(nullptr);
+    if (pile->pices < DataUtils::GetPiceByStar(*pile, false)) return;
+    if (DataUtils::OwnsCrafted(pile->id, pile->Rarity())) return Notify("物品已经存在");
     DataUtils::UnlockThisItem(pile);
     MainMenuController::Instance->ShowCraftItem(ItemData::Crafted(pile->id, pile->Rarity()), "制作成功！");
 }
 
 void EquipmentManager::UpgradeItem() {
     if (itemSelected_->id == kFixedWeapon) return Notify("该物品不能升级或进阶");
-    if (itemSelected_->curStar == kLastStar) return EvolveThisItem();
+    if (!IsReachMaxLevel(*itemSelected_)) return EvolveThisItem(itemSelected_);
     const int price = DataController::UpgradePrice(DataUtils::GetItemPrice(*itemSelected_));
     if (price > DataUtils::playerInfo.coins) return Notify("没有足够的金币升级");
     DataUtils::AddCoinAndGame(-price, 0);
@@ -34,10 +35,18 @@ void EquipmentManager::UpgradeItem() {
     itemSelectInfo_.Celebrate();
 }
 
-void EquipmentManager::EvolveThisItem() {
-    const ItemRef item = itemSelected_;
-    if (item->Rarity() == eLevel::Legendary) return Notify("物品已达最高等级");
-    if (DataUtils::OwnsCrafted(item->id, NextRarity(item->Rarity()))) return Notify("物品已经存在");
+std::optional<eLevel> EquipmentManager::EvolveItemLevel(eLevel rarity) {
+    return rarity == eLevel::Legendary ? std::nullopt : std::optional(NextRarity(rarity));
+}
+
+bool EquipmentManager::IsExitsItem(const ItemData& item) {
+    const auto next = EvolveItemLevel(item.Rarity());
+    return next && DataUtils::OwnsCrafted(item.id, *next);
+}
+
+void EquipmentManager::EvolveThisItem(ItemRef item) {
+    if (IsExitsItem(*item)) return Notify("物品已经存在");
+    if (!EvolveItemLevel(item->Rarity())) return Notify("物品已达最高等级");
     if (DataUtils::PiecesOf(item->id, item->Rarity()) < DataUtils::GetPiceByStar(*item, true)) {
         Notify("物品部件不足");
         return GetMoreItem();
@@ -50,6 +59,7 @@ void EquipmentManager::EvolveThisItem() {
 void EquipmentManager::EquipItem() {
     const ItemRef item = itemSelected_;
     ChooseItem(nullptr);
+    if (!item->isUnlock) return Notify("物品暂未解锁");
     DataUtils::EquipItem(item->id, item->Rarity());
 }
 
@@ -63,8 +73,19 @@ void EquipmentManager::RemoveSelectedItem() {
 
 void EquipmentManager::DoDisassblem() {
     if (lstAllItemSell_.empty()) return;
-    Disassemble(lstAllItemSell_);
+    const std::vector<ItemRef> chosen = lstAllItemSell_;
     DoCancelDisassemble();
+    DataUtils::RemoveItems(chosen);
+    DataUtils::AddCoinAndGame(DisassemblyValue(chosen), 0);
+}
+
+void EquipmentManager::DoDisassemble(const ItemRef& entry) {
+    RemoveItem(entry->Key());
+    ChooseItem(nullptr);
+}
+
+void EquipmentManager::RemoveItem(std::string_view key) {
+    if (const ItemRef entry = DataUtils::dicAllEquipment.Find(key)) DataUtils::RemoveItems({entry});
 }
 
 }  // namespace zentrix

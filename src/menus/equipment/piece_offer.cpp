@@ -23,7 +23,7 @@ PieceOffer& PieceOffer::Build(SceneObject& parent) {
         SceneObject& card = AddImage(cards, "Card", {0, 0, 200, 280}, "card").Object();
         offer.frames_[i] = AddItemFrame(card, "Frame", {0, 44, 140, 140});
         const Box box{0, -82, 168, 68};
-        offer.buttons_[i] = free ? &AddButton(card, "GetFreeItem", box, "免费", Hue::violet, "video")
+        offer.buttons_[i] = free ? &AddVideoButton(card, "GetFreeItem", box, "免费")
                                  : &AddButton(card, fmt::format("Buy{}", count), box, "", Hue::green, "gem");
         offer.buttons_[i]->onClick.Connect(
             offer, [&offer, count, free] { free ? offer.GetFreeItem() : offer.GetItemByDiamond(count); });
@@ -60,10 +60,6 @@ void PieceOffer::GetFreeItem() {
                                         DataUtils::TakeItem(item.id, item.Rarity(), 1);
                                         ShowParts();
                                     }});
-}
-
-void PieceOffer::OnFrame(float) {
-    TintByVideo(*buttons_.back());
 }
 
 }  // namespace zentrix

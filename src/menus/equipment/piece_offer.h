@@ -15,8 +15,6 @@ public:
     void GetItemByDiamond(int count);
     void GetFreeItem();
 
-    void OnFrame(float deltaTime) override;
-
 private:
     static constexpr std::array kCounts{3, 5, 1};  // the last is the video's
 

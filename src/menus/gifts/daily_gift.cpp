@@ -1,6 +1,7 @@
 #include "menus/gifts/daily_gift.h"
 
 #include "data/data_utils.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "publisher/ads/ads.h"
 #include "widgets/motion.h"
@@ -37,10 +38,14 @@ void DailyGift::PrepareData() {
     const auto rarity = static_cast<eLevel>(Random::Index(kRarityCount));
     const auto kind = static_cast<eType>(Random::Index(kKindCount));
     itemData_ = ItemData::Pile(ItemId(kind, Random::Int(1, kModelCount)), rarity);
+    ShowDailyGiftPanel();
+}
 
+void DailyGift::ShowDailyGiftPanel() {
+    Log::Info("{}", itemData_.Kind() == eType::WEAPON ? "ShowWeapon Info" : "Show Item Info");
     ShowItem(frame_, itemData_, std::to_string(kTotalPart));
     txtItemName_->SetText(itemData_.itemName);
-    txtItemName_->color = RarityColor(rarity);
+    txtItemName_->color = GetColorByItem(itemData_.Rarity());
     btnX2_->interactable = Ads::Instance->IsReadyRewardVideo();
     SetActive(true);
 }

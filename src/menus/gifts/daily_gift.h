@@ -11,6 +11,7 @@ public:
 
     // Draws a gift and shows it.
     void PrepareData();
+    void ShowDailyGiftPanel();
     void TakeDailyGift();
     void TakeX2Gift();
     void HideDailyGiftPanel() { SetActive(false); }

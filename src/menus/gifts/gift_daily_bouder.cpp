@@ -6,6 +6,7 @@
 #include "data/data_param.h"
 #include "data/data_utils.h"
 #include "menus/items/item_views.h"
+#include "menus/video_button.h"
 #include "publisher/ads/ads.h"
 #include "widgets/motion.h"
 
@@ -18,7 +19,7 @@ GiftDailyBouder& GiftDailyBouder::Build(SceneObject& parent, int day, Box box) {
     tile.index_ = day;
 
     const float side = last ? 170 : 108;
-    if (last) AddSunburst(card, {0, 0, box.w + 40, box.w + 40}, palette::kWhite);
+    if (last) AddSunburst(card, {0, 0, box.w - 10, box.w - 10}, palette::kWhite);
     tile.todayCard_ = &AddImage(card, "TodayCard", {0, 0, box.w, box.h}, "card_green").Object();
     AddSunburst(*tile.todayCard_, {0, 0, 196, 196}, palette::kWhite);
     tile.frame_ = AddItemFrame(card, "Gift", {0, -2, side, side});
@@ -33,15 +34,16 @@ GiftDailyBouder& GiftDailyBouder::Build(SceneObject& parent, int day, Box box) {
     SceneObject& banner = AddImage(card, "Banner", {0, box.h / 2 - 20, 150, 40}, "banner_orange").Object();
     AddLabel(banner, "Day", {0, 1, 120, 32}, fmt::format("第{}天", day + 1), 24);
 
-    tile.reclaimbtn_ = &AddIconButton(card, fmt::format("Reclaim{}", day), {box.w / 2 - 38, 48 - box.h / 2, 68, 64},
-                                      "video", Hue::violet, "补领");
+    tile.reclaimbtn_ =
+        &AddIconButton(card, fmt::format("Reclaim{}", day), {box.w / 2 - 44, -4, 68, 68}, "video", Hue::violet, "补领");
+    tile.reclaimbtn_->Object().Add<NeedsVideo>();
     tile.reclaimbtn_->onClick.Connect(tile, [&tile] {
-        Ads::Instance->ShowRewardVideo({tile, [&tile] { tile.Grant(1); }});
+        Ads::Instance->ShowRewardVideo({tile, [&tile] { tile.Reclaim(); }});
     });
     return tile;
 }
 
-void GiftDailyBouder::Display() {
+void GiftDailyBouder::Display(bool firstCycle) {
     const GiftDaily& gift = DataController::giftDaily[index_];
     const GiftKind kind = GiftKindOfDay(index_);
     switch (kind) {
@@ -50,7 +52,7 @@ void GiftDailyBouder::Display() {
         case GiftKind::healthPacks: frame_.Show("", "health_pack"); break;
         case GiftKind::heroPieces: ShowPieces(frame_, gift.nameReward, eLevel::Rare); break;
         case GiftKind::itemPieces:
-            ShowPieces(frame_, gift.nameReward, DataParam::firsttimegiftdaily ? eLevel::Rare : eLevel::Legendary);
+            ShowPieces(frame_, gift.nameReward, firstCycle ? eLevel::Rare : eLevel::Legendary);
             break;
     }
     const bool pieces = kind == GiftKind::heroPieces || kind == GiftKind::itemPieces;
@@ -59,6 +61,8 @@ void GiftDailyBouder::Display() {
     selectBouder_->SetActive(index_ == DataParam::currentGiftDaily && DataParam::cantakegiftdaily);
     todayCard_->SetActive(selectBouder_->IsActiveSelf());
     reclaimbtn_->SetActive(index_ < DataParam::currentGiftDaily && !gift.isDone);
+    // The gift makes room for that button.
+    frame_.root->localPosition.x = rewardText_->Object().localPosition.x = reclaimbtn_->IsActiveSelf() ? -36 : 0;
 }
 
 void GiftDailyBouder::Grant(int times) {
@@ -73,7 +77,7 @@ void GiftDailyBouder::Grant(int times) {
         case GiftKind::heroPieces: DataUtils::TakeHeroPice(gift.nameReward, amount); break;
         case GiftKind::itemPieces: DataUtils::TakeItem(gift.nameReward, gift.eLevel, amount); break;
     }
-    Display();
+    Display(DataParam::firsttimegiftdaily);
 }
 
 }  // namespace zentrix

@@ -9,7 +9,9 @@ class GiftDailyBouder : public Component {
 public:
     static GiftDailyBouder& Build(SceneObject& parent, int day, Box box);
 
-    void Display();
+    void Display(bool firstCycle);
+    // A missed day pays its plain amount.
+    void Reclaim() { Grant(1); }
     // Pays the day's gift `times` over, unless it has been claimed.
     void Grant(int times);
 

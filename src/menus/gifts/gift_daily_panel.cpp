@@ -20,7 +20,7 @@ GiftDailyPanel& GiftDailyPanel::Build(SceneObject& parent) {
         panel.giftdailyBouder_.push_back(&GiftDailyBouder::Build(modal.body, day, box));
     }
     panel.btnClaim_ = &AddButton(modal.body, "ClaimGift", {-150, -226, 270, 78}, "领取", Hue::green);
-    panel.btnClaimX2_ = &AddButton(modal.body, "ClaimGiftX2", {150, -226, 270, 78}, "双倍领取", Hue::violet, "video");
+    panel.btnClaimX2_ = &AddVideoButton(modal.body, "ClaimGiftX2", {150, -226, 270, 78}, "双倍领取");
     panel.resetText_ = AddAmount(modal.body, "Reset", {0, -226, 700, 42}, "clock", "今日已签到，明天再来吧").root;
 
     OnClick(*panel.btnClaim_, panel, &GiftDailyPanel::BtnClaim);
@@ -36,15 +36,11 @@ void GiftDailyPanel::OpenMe() {
 }
 
 void GiftDailyPanel::DisplayBegin() {
-    for (GiftDailyBouder* tile : giftdailyBouder_) tile->Display();
+    for (GiftDailyBouder* tile : giftdailyBouder_) tile->Display(DataParam::firsttimegiftdaily);
     btnClaim_->SetActive(DataParam::cantakegiftdaily);
     btnClaimX2_->SetActive(DataParam::cantakegiftdaily);
     resetText_->SetActive(!DataParam::cantakegiftdaily);
     MenuController::instance->CheckWarningGiftDaily();
-}
-
-void GiftDailyPanel::OnFrame(float) {
-    TintByVideo(*btnClaimX2_);
 }
 
 void GiftDailyPanel::BtnClaim() {

@@ -18,8 +18,6 @@ public:
     void BtnClaim();
     void BtnClaimX2();
 
-    void OnFrame(float deltaTime) override;
-
 private:
     void DisplayBegin();
     void Reward(bool doubled);

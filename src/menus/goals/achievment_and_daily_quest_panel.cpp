@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kQuests = 0, kAchievements = 1;
 constexpr int kQuestSlots = 5;
+constexpr float kPos3 = 186, kPos5 = 201;  // the height of the countdown above three and five quests
 
 }  // namespace
 
@@ -22,14 +23,13 @@ AchievmentAndDailyQuestPanel& AchievmentAndDailyQuestPanel::Build(SceneObject& p
     const Modal modal = AddModal(parent, "Goals", "任务与成就", {1020, 660});
     auto& panel = modal.root.Add<AchievmentAndDailyQuestPanel>();
     OnClick(modal.close, panel, &AchievmentAndDailyQuestPanel::CloseMe);
-    panel.tabs_ = AddTabs(modal.body, "Goals", {0, 252, 950, 60}, {"每日任务", "成就"});
-    panel.tabs_.OnChosen(panel, [&panel](int tab) { panel.ChangeTab(tab); });
+    panel.btnChangeTabs_ = AddTabs(modal.body, "Goals", {0, 254, 950, 64}, {"每日任务", "成就"});
+    panel.btnChangeTabs_.OnChosen(panel, [&panel](int tab) { panel.ChangeTab(tab); });
 
     for (const int tab : {kQuests, kAchievements}) {
         Page& page = panel.pages_[tab];
         page.root = &AddNode(modal.body, "Page");
         page.root->SetActive(false);
-        page.redDot = &AddRedDot(panel.tabs_.buttons[tab]->Object());
         const Box box = tab == kQuests ? Box{0, -63, 964, 472} : Box{0, -43, 964, 512};
         page.list = &AddScrollGrid(*page.root, "List", box, GoalRow::kSize, {0, 6}, 1);
         SceneObject& list = page.list->content->Object();
@@ -41,6 +41,10 @@ AchievmentAndDailyQuestPanel& AchievmentAndDailyQuestPanel::Build(SceneObject& p
         }
     }
     panel.timeText_ = &AddLabel(*panel.pages_[kQuests].root, "Time", {0, 0, 600, 30}, "", 23);
+    panel.memberNote_ = &AddImage(*panel.pages_[kQuests].root, "MemberNote", {0, -202, 940, 176}, "well").Object();
+    AddIcon(*panel.memberNote_, "Crest", {-230, 0, 140, 140}, "menu/chests/crest");
+    AddText(*panel.memberNote_, "Text", {90, 0, 460, 44}, "开通会员，每天增加两个特殊任务", 30, palette::kMist,
+            Align::Left);
     return panel;
 }
 
@@ -53,7 +57,7 @@ void AchievmentAndDailyQuestPanel::ChangeTab(int tab) {
     if (pages_.at(tab).root->IsActiveSelf()) return;
     PlaySound(soundGame::soundbtnclick);
     Display();
-    tabs_.Select(tab);
+    btnChangeTabs_.Select(tab);
     for (Page& page : pages_) page.root->SetActive(&page == &pages_[tab]);
     pages_[tab].list->ScrollTo(0);
 }
@@ -63,9 +67,9 @@ void AchievmentAndDailyQuestPanel::Display() {
     const auto quests = std::ssize(DataController::saveIndexQuest);
     for (int slot = 0; GoalRow * row : pages_[kQuests].rows) slot++ < quests ? row->DisplayMe() : row->SetActive(false);
     for (GoalRow* row : pages_[kAchievements].rows) row->DisplayMe();
-    timeText_->Object().localPosition.y = quests == 3 ? 186 : 201;
-    pages_[kQuests].redDot->SetActive(DataController::instance->CheckWarningDailyQuest());
-    pages_[kAchievements].redDot->SetActive(DataController::instance->CheckWarningAchievement());
+    timeText_->Object().localPosition.y = quests == 3 ? kPos3 : kPos5;
+    memberNote_->SetActive(quests == 3);
+    MenuController::instance->DisplayWarning();
 }
 
 void AchievmentAndDailyQuestPanel::OnFrame(float) {

@@ -18,6 +18,7 @@ public:
     void DisPlayMe(int tab);
     void ChangeTab(int tab);
     void CloseMe();
+    SceneObject& TabButton(int tab) const { return btnChangeTabs_.buttons.at(tab)->Object(); }
 
     void OnFrame(float deltaTime) override;
 
@@ -25,14 +26,14 @@ private:
     struct Page {
         SceneObject* root = nullptr;
         ScrollView* list = nullptr;
-        SceneObject* redDot = nullptr;
         std::vector<GoalRow*> rows;
     };
 
     void Display();
 
-    Tabs tabs_;
+    Tabs btnChangeTabs_;
     std::array<Page, 2> pages_;
+    SceneObject* memberNote_ = nullptr;  // in the room of the two quests that only members get
     Text* timeText_ = nullptr;
     std::int64_t timeCount_ = -1;  // the seconds that timeText_ shows
 };

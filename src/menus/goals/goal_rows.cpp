@@ -5,6 +5,7 @@
 #include "data/data_controller.h"
 #include "data/data_param.h"
 #include "data/data_utils.h"
+#include "engine/core/log.h"
 
 namespace zentrix {
 namespace {
@@ -41,13 +42,17 @@ void GoalRow::LayOut(int index, std::string claimName) {
     OnClick(*btnClaim_, *this, &GoalRow::Claim);
 }
 
-void GoalRow::DisplayMe() {
-    const Goal goal = Read();
+void GoalRow::DisplayStart(const Goal& goal) const {
     icon_->SetSprite(KitSprite(goal.icon));
     desText_->SetText(goal.name.empty() ? goal.description
                                         : fmt::format("<color=#d9480f>{}</color>  {}", goal.name, goal.description));
     desText_->Object().localPosition.y = goal.hasBar ? 19 : 2;
     processBar_.root->SetActive(goal.hasBar);
+}
+
+void GoalRow::DisplayMe() {
+    const Goal goal = Read();
+    DisplayStart(goal);
     processBar_.Set(goal.current, goal.target);
     reward_.icon->SetSprite(KitSprite(kRewardIcons.at(goal.rewardKind - kRewardGems)));
     reward_.text->SetText(DataUtils::FormatAmount(goal.reward));
@@ -138,9 +143,11 @@ void AchievementBouder::MarkClaimed() {
     SaveAchievement& progress = DataController::saveAllAchievement[index_];
     progress.isPass = false;
     progress.isDone = progress.currentLevel == std::ssize(DataController::instance->allAchievement[index_].maxNumber);
-    if (progress.isDone) return;
-    ++progress.currentLevel;
-    progress.currentNumber = 0;
+    if (!progress.isDone) {
+        ++progress.currentLevel;
+        progress.currentNumber = 0;
+    }
+    Log::Info("LEVEL ACHI:{}", progress.currentLevel);
 }
 
 }  // namespace zentrix

@@ -33,6 +33,9 @@ protected:
     int index_ = 0;
 
 private:
+    // What the goal is, as against how far it has come.
+    void DisplayStart(const Goal& goal) const;
+
     Image* icon_ = nullptr;
     Text* desText_ = nullptr;
     Bar processBar_;

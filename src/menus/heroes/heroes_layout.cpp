@@ -11,7 +11,10 @@ namespace zentrix {
 PanelHeroes& PanelHeroes::Build(SceneObject& parent, SceneObject& overlay) {
     const Screen screen = AddScreen(parent, "HeroesScreen", "英雄");
     auto& self = screen.root.Add<PanelHeroes>();
-    screen.back.onClick.Connect(self, [] { MainMenuController::Instance->BackToMainFromHero(); });
+    screen.back.onClick.Connect(self, [&self] {
+        MainMenuController::SoundClickButton();
+        MainMenuController::Instance->BackToMainFromHero(self.Object());
+    });
     self.BuildStage();
     self.BuildInfo();
     self.BuildSkillPopup(overlay);
@@ -23,6 +26,7 @@ void PanelHeroes::BuildStage() {
     AddImage(stage, "Platform", {0, -28}, "menu/heroes/platform");
     for (int index = 0; index < std::ssize(allHeroes_); ++index) {
         HeroChoose& hero = allHeroes_[index];
+        hero.heroIndex = index + 1;
         hero.preview = &AddHeroPreview(stage, index, {-10, -186}, 2.5f, "idle");
         hero.preview->Object().Add<PopIn>();
 
@@ -42,7 +46,7 @@ void PanelHeroes::BuildStage() {
     pEvolve_ = &AddSparkles(stage, {0, -20});
     imgAllStars_ = AddStars(stage, "Stars", {0, 226, 280, 54}, DataUtils::MAX_STARS);
     SceneObject& ribbon = AddImage(stage, "Ribbon", {0, -296, 380, 84}, "ribbon").Object();
-    txtPlayerName_ = &AddLabel(ribbon, "Name", {0, 11, 240, 46}, "", 36);
+    txtPlayerName_ = &AddLabel(ribbon, "Name", {0, 8, 240, 46}, "", 36);
 }
 
 void PanelHeroes::BuildInfo() {
@@ -56,7 +60,7 @@ void PanelHeroes::BuildInfo() {
     gHeroInfo_ = &AddNode(plate, "HeroInfo");
     txtHealth_ = AddStatRow(*gHeroInfo_, {-142, 222, 276, 52}, "menu/icons/stat_health", "生命").value;
     txtMoveSpeed_ = AddStatRow(*gHeroInfo_, {142, 222, 276, 52}, "menu/icons/stat_speed", "移动速度").value;
-    weaponStats_ = AddWeaponStats(*gHeroInfo_, {0, 106, 568, 174});
+    weaponStats_ = ShowItemInfo(*gHeroInfo_, {0, 107, 560, 174}, 2);
     for (const int skill : {0, 1}) {
         const Box box{skill == 0 ? -142.0f : 142.0f, -46, 276, 108};
         Button& button = AddImageButton(*gHeroInfo_, "Skill" + std::to_string(skill), box, "button_navy");
@@ -70,7 +74,7 @@ void PanelHeroes::BuildInfo() {
 
     gPartHero_ = &AddImage(*gHeroInfo_, "Pieces", {-142, -180, 276, 112}, "well").Object();
     AddAmount(*gPartHero_, "Heading", {0, 24, 220, 36}, "piece", "英雄碎片");
-    pieces_ = AddBar(*gPartHero_, "Bar", {0, -22, 240, 34});
+    imgProgress_ = AddBar(*gPartHero_, "Bar", {0, -22, 240, 34});
     gMaxText_ = &AddLabel(*gHeroInfo_, "Max", {-142, -178, 260, 48}, "<color=yellow>已达最高等级</color>", 36).Object();
 
     const Box action{142, -180, 276, 108};
@@ -103,7 +107,7 @@ void PanelHeroes::BuildInfo() {
 void PanelHeroes::BuildSkillPopup(SceneObject& overlay) {
     const Modal modal = AddModal(overlay, "SkillInfo", "技能", {680, 300}, PanelLook::paper);
     gSkillPopup_ = &modal.root;
-    modal.close.onClick.Connect(*this, [this] { gSkillPopup_->SetActive(false); });
+    OnClick(modal.close, *this, &PanelHeroes::HideSkillInfo);
     imgSkillImage_ = &AddIcon(modal.body, "Icon", {-220, -12, 140, 140});
     txtSkillTitle_ = &AddLabel(modal.body, "Name", {86, 42, 420, 44}, "", 34, Align::Left);
     txtSkillContent_ = &AddText(modal.body, "Text", {86, -38, 420, 96}, "", 28, palette::kBrown, Align::Left);

@@ -4,6 +4,7 @@
 
 #include "data/data_controller.h"
 #include "engine/animation/skeleton_animation.h"
+#include "engine/core/log.h"
 #include "engine/ui/particle_view.h"
 #include "menus/equipment/equipment_item.h"
 #include "menus/main/main_menu_controller.h"
@@ -14,18 +15,13 @@ namespace {
 constexpr int kLastRow = 3;  // The last level shares it, here as in battle.
 constexpr double kCoinsPerPiecePrice = 165;
 
-// Cut to two decimals. The small addition keeps a float such as 0.35 from reading as 0.34.
-float GetDoublevalue(float value) {
-    return static_cast<float>(std::floor(value * 100.0 + 1e-3) / 100);
-}
-
 std::string Number(double value) {
     return DataUtils::FormatNumber(static_cast<float>(value));
 }
 
 void RefuseForLack(std::string text) {
     MainMenuController& menu = *MainMenuController::Instance;
-    menu.ShowMapNotify(std::move(text), "商店免费获取", {menu, [&menu] { menu.ShowShop(0); }});
+    menu.ShowMapNotify(std::move(text), true, "商店免费获取", {menu, [&menu] { menu.ShowShop(0); }});
 }
 
 }  // namespace
@@ -38,7 +34,7 @@ void PanelHeroes::OnSwitchedOn() {
 
 // However the screen closes, the battle's hero and the avatar are those of the stored choice.
 void PanelHeroes::OnSwitchedOff() {
-    gSkillPopup_->SetActive(false);
+    HideSkillInfo();
     DataUtils::heroInfo = DataUtils::Hero(DataUtils::HeroIndex());
     MainMenuController::Instance->OnChangeCharAvarta(DataUtils::HeroIndex());
 }
@@ -50,7 +46,15 @@ void PanelHeroes::ChooseTab(int index) const {
 }
 
 void PanelHeroes::InitEquippedItem() const {
-    for (int kind = 0; kind < kKindCount; ++kind) lstEquip_[kind]->Show(DataUtils::WornItem(static_cast<eType>(kind)));
+    for (int kind = 0; kind < kKindCount; ++kind) {
+        const ItemRef worn = DataUtils::WornItem(static_cast<eType>(kind));
+        if (!worn) {
+            lstEquip_[kind]->ShowVacant(static_cast<eType>(kind));
+            continue;
+        }
+        Log::Info("level {}", worn->level);
+        lstEquip_[kind]->Show(worn);
+    }
     const int gun = GroupIndexOfId(DataUtils::WornItem(eType::WEAPON)->id) + 1;
     for (const HeroChoose& hero : allHeroes_) {
         hero.preview->SetSkin(fmt::format("G{}", gun));
@@ -59,12 +63,26 @@ void PanelHeroes::InitEquippedItem() const {
 }
 
 void PanelHeroes::HeroOnClick(int index) {
+    if (!DataUtils::Hero(index)) return MainMenuController::Instance->ShowMapNotify("敬请期待");
     _indexChoose = index;
-    if (Shown().isUnlock) {
-        DataUtils::heroInfo = DataUtils::Hero(index);
-        MainMenuController::Instance->OnChangeCharAvarta(index);
+    FillData(allHeroes_.at(index));
+    ChangeAnim(index + 1);
+    if (Shown().isUnlock) MainMenuController::Instance->OnChangeCharAvarta(index);
+}
+
+void PanelHeroes::FillData(const HeroChoose& tile) const {
+    for (const HeroChoose& other : allHeroes_) {
+        other.imgLock->SetActive(!DataUtils::Hero(other.heroIndex - 1)->isUnlock);
+        other.imgSelected->SetActive(&other == &tile);
     }
-    FillHeroData();
+    const auto hero = DataUtils::Hero(tile.heroIndex - 1);
+    if (hero->isUnlock) DataUtils::heroInfo = hero;
+    FillHeroData(tile.heroIndex - 1);
+}
+
+void PanelHeroes::ChangeAnim(int index) const {
+    imgHeroSkin_->SetSprite(OwnSkill().sprSkill);
+    for (const HeroChoose& tile : allHeroes_) tile.preview->SetActive(tile.heroIndex == index);
 }
 
 const PlayerData& PanelHeroes::RowOfLevel(int level) const {
@@ -76,26 +94,19 @@ int PanelHeroes::PriceUpdate() const {
     return DataController::UpgradePrice(static_cast<float>(next.SoManhYeuCau * kCoinsPerPiecePrice * next.Giamua1manh));
 }
 
-void PanelHeroes::FillHeroData() const {
-    for (int i = 0; i < std::ssize(allHeroes_); ++i) {
-        allHeroes_[i].imgLock->SetActive(!DataUtils::Hero(i)->isUnlock);
-        allHeroes_[i].imgSelected->SetActive(i == _indexChoose);
-        allHeroes_[i].preview->SetActive(i == _indexChoose);
-    }
-    const HeroDataInfo& hero = Shown();
+void PanelHeroes::FillHeroData(int heroIndex) const {
+    const HeroDataInfo& hero = *DataUtils::Hero(heroIndex);
     txtPlayerName_->SetText(hero.name);
     imgAllStars_.Set(hero.level + 1);
-    imgHeroSkin_->SetSprite(kOwnSkills[_indexChoose].sprSkill);
     imgLock_->SetActive(hero.level == 0);
-    FillProgress();
-    FillTextInfo();
+    FillDataPlayer();
 }
 
-void PanelHeroes::FillProgress() const {
+void PanelHeroes::FillDataPlayer() const {
     const HeroDataInfo& hero = Shown();
     const bool isMax = hero.level >= DataUtils::MAX_LEVEL_HERO;
     const int needed = static_cast<int>(RowOfLevel(hero.level + 1).SoManhYeuCau);
-    pieces_.Set(hero.pices, hero.isUnlock ? needed : DataUtils::PART_UNLOCK_P2);
+    imgProgress_.Set(hero.pices, hero.isUnlock ? needed : DataUtils::PART_UNLOCK_P2);
     txtPriceUpdate_->SetText(DataUtils::FormatAmount(PriceUpdate()));
     gButtonUnlock_->SetActive(!hero.isUnlock);
     gButtonLevelUp_->SetActive(hero.isUnlock);
@@ -103,6 +114,7 @@ void PanelHeroes::FillProgress() const {
     gMaxText_->SetActive(isMax);
     gUpgradeText_->SetActive(!isMax);
     gPartHero_->SetActive(!isMax);
+    FillTextInfo();
 }
 
 void PanelHeroes::FillTextInfo() const {
@@ -118,17 +130,8 @@ void PanelHeroes::FillTextInfo() const {
     txtTotalPower_->SetText(Number(now.MoveSpeed));
 
     const ItemData& gun = *DataUtils::WornItem(eType::WEAPON);
-    const auto& row = DataUtils::RowOf<WeaponList>(gun);
-    const auto at = [&gun](const StarValues& values, float times = 1) {
-        return Number(GetDoublevalue(values.at(gun.curStar)) * times);
-    };
-    txtDamageDis_->SetText(at(row.DmgValue, 10));
-    weaponStats_.txtDamage->SetText(at(row.DmgValue, 10));
-    weaponStats_.txtFireRate->SetText(at(row.AtksecValue) + "s");
-    weaponStats_.txtCritRate->SetText("+" + at(row.CritRateValue) + "%");
-    weaponStats_.txtCritDmg->SetText("+" + at(row.CritDmgValue) + "%");
-    weaponStats_.txtRange->SetText(at(row.AtkRangeValue));
-    weaponStats_.txtMagazine->SetText(at(row.MagazineValue));
+    txtDamageDis_->SetText(StatLinesOf(gun, StatStyle::hero).front().value);
+    weaponStats_.ShowInfo(gun, StatStyle::hero);
 }
 
 void PanelHeroes::UnlockHero() {
@@ -158,7 +161,7 @@ void PanelHeroes::EvolveHero() {
     DataUtils::SavePlayerData();
     DataUtils::ChooseHero(hero);
     DataUtils::SaveAllHero();
-    FillHeroData();
+    FillHeroData(_indexChoose);
     Celebrate();
 }
 
@@ -174,7 +177,7 @@ Task PanelHeroes::Cheer(SkeletonAnimation* hero) {
 }
 
 void PanelHeroes::ShowSkillInfo(int skillIndex) const {
-    const HeroSkill& skill = skillIndex == 0 ? hSkillDefault : kOwnSkills[_indexChoose];
+    const HeroSkill& skill = skillIndex == 0 ? hSkillDefault : OwnSkill();
     const bool locked = skillIndex != 0 && Shown().level == 0;
     imgSkillImage_->SetSprite(skill.sprSkill);
     txtSkillTitle_->SetText(skill.skillTitle);

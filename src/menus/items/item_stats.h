@@ -18,6 +18,7 @@ constexpr int kMostStatLines = 6;
 enum class StatStyle {
     plain,
     popup,
+    hero,      // a weapon's numbers are cut, not rounded
     selected,  // a weapon is coloured against the worn one, and a crafted item shows what its next step brings
 };
 

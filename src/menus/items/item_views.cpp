@@ -10,9 +10,17 @@ namespace {
 constexpr float kStatPitch = 48;
 constexpr float kStatsBottom = -232;
 
+// A save may hold the rocket gun under a misspelt name.
+std::string ShownName(std::string name) {
+    constexpr std::string_view kMisspelt = "Laucher";
+    const auto at = name.find(kMisspelt);
+    if (at != name.npos && name.find("Rocket") != name.npos) name.replace(at, kMisspelt.size(), "Gun");
+    return name;
+}
+
 }  // namespace
 
-Color RarityColor(eLevel rarity) {
+Color GetColorByItem(eLevel rarity) {
     return Color::Parse(DataUtils::GetColorByItem(rarity)).value();
 }
 
@@ -25,12 +33,13 @@ void ShowItem(const ItemFrame& frame, const ItemData& item, std::string_view cap
     frame.piece->SetActive(!item.isUnlock);
 }
 
-ShowItemInfo::ShowItemInfo(SceneObject& parent, Box box) {
-    const float pitch = box.h / kMostStatLines;
-    float y = box.y + (box.h - pitch) / 2;
-    for (StatRow& row : rows_) {
-        row = AddStatRow(parent, {box.x, y, box.w, pitch - 4});
-        y -= pitch;
+ShowItemInfo::ShowItemInfo(SceneObject& parent, Box box, int columns) {
+    const Vec2 gap{8, 4};
+    const Vec2 pitch{(box.w + gap.x) / columns, box.h * columns / kMostStatLines};
+    const Vec2 first{box.x - (columns - 1) * pitch.x / 2, box.y + (box.h - pitch.y) / 2};
+    for (int i = 0; i < kMostStatLines; ++i) {
+        const Vec2 at = first + Vec2{i % columns * pitch.x, -(i / columns) * pitch.y};
+        rows_[i] = AddStatRow(parent, {at.x, at.y, pitch.x - gap.x, pitch.y - gap.y});
     }
 }
 
@@ -62,17 +71,17 @@ ItemCard::ItemCard(SceneObject& parent, std::string name, Vec2 at, float width)
     stats_ =
         ShowItemInfo(*root_, {0, kStatsBottom + kMostStatLines * kStatPitch / 2, width, kMostStatLines * kStatPitch});
     note_ = &AddImage(*root_, "Note", {0, 0, width}, "well");
-    description_ = &AddText(note_->Object(), "Description", {}, "", 20, palette::kMist, Align::Left);
+    description_ = &AddText(note_->Object(), "Description", {}, "", 24, palette::kMist, Align::Left);
 }
 
 void ItemCard::Show(const ItemData& item, StatStyle style) const {
-    const Color color = RarityColor(item.Rarity());
+    const Color color = GetColorByItem(item.Rarity());
     ShowItem(frame_, item, item.quantity > 0 ? "x" + std::to_string(item.quantity + 1LL) : "");
-    name_->SetText(item.itemName);
+    name_->SetText(ShownName(item.itemName));
     name_->color = badge_->color = partLabel_->color = color;
     rarity_->SetText(Ads::GetLevelCNStr(item.level));
     stars_.root->SetActive(item.isUnlock);
-    stars_.Set(item.curStar + 1);
+    FillStars(item.curStar);
     partLabel_->SetActive(!item.isUnlock);
     parts_.Set(DataUtils::PiecesOf(item.id, item.Rarity()), DataUtils::GetPiceByStar(item, item.isUnlock));
 

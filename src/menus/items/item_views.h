@@ -10,16 +10,16 @@
 // The ways in which the menus show an item.
 namespace zentrix {
 
-Color RarityColor(eLevel rarity);
+Color GetColorByItem(eLevel rarity);
 // The icon of `id` in the frame of `rarity`, marked as pieces.
 void ShowPieces(const ItemFrame& frame, std::string_view id, eLevel rarity, std::string_view caption = {});
 void ShowItem(const ItemFrame& frame, const ItemData& item, std::string_view caption = {});
 
-// A list of stat lines, from the top of its box down.
+// A list of stat lines, in rows from the top of its box down.
 class ShowItemInfo {
 public:
     ShowItemInfo() = default;
-    ShowItemInfo(SceneObject& parent, Box box);
+    ShowItemInfo(SceneObject& parent, Box box, int columns = 1);
 
     // Gives the number of lines.
     int ShowInfo(const ItemData& item, StatStyle style) const;
@@ -43,6 +43,8 @@ public:
     void Celebrate() const;
 
 private:
+    void FillStars(int star) const { stars_.Set(star + 1); }
+
     SceneObject* root_ = nullptr;
     ItemFrame frame_;
     Text* name_ = nullptr;

@@ -15,6 +15,7 @@ public:
 
 private:
     ItemCard card_;
+    SceneObject* wornBanner_ = nullptr;  // in place of the bar of pieces
 };
 
 }  // namespace zentrix

@@ -2,6 +2,7 @@
 
 #include "data/data_controller.h"
 #include "data/data_utils.h"
+#include "engine/core/log.h"
 #include "menus/main/main_menu_controller.h"
 #include "menus/stages/stage_manager.h"
 #include "publisher/ads/ads.h"
@@ -21,6 +22,19 @@ std::string WhyLocked(int stage) {
 
 }  // namespace
 
+void MainMenuController::InitButtonStage() {
+    for (int i = 0; i < std::ssize(buttonStages); ++i) {
+        buttonStages[i].button->onClick.Connect(*this, [this, i] {
+            ActiveStage(kChapterNames[i]);
+            ChooseStage(i + 1);
+        });
+    }
+}
+
+void MainMenuController::ActiveStage(std::string_view name) const {
+    gPanelStage->txtStageName->SetText(name);
+}
+
 void MainMenuController::ChooseStage(int stage) {
     SoundClickButton();
     if (stage > kChapterCount) return ShowMapNotify("敬请期待");
@@ -36,19 +50,20 @@ void MainMenuController::RefuseStage(int stage) {
         UpdateStageImage();
     });
     Ads::Instance->ShowBanner(false);
-    ShowMapNotify(WhyLocked(stage), "观看广告直接解锁", {*this, [unlock] { Ads::Instance->ShowRewardVideo(unlock); }});
+    ShowMapNotify(WhyLocked(stage), true, "观看广告直接解锁",
+                  {*this, [unlock] { Ads::Instance->ShowRewardVideo(unlock); }});
 }
 
 void MainMenuController::OpenStage(int stage) {
     stageSelected = stage;
     gPanelUIButton->SetActive(false);
     gPanelStage->SetActive(false);
-    gPanelStage->txtStageName->SetText(kChapterNames.at(stage - 1));
     gPanelStage->SetActive(true);
     InitStageEffect(stage - 1);
 }
 
 void MainMenuController::UpdateStageImage() const {
+    Log::Info("StageIndex {0}", DataUtils::GetStageIndex());
     constexpr std::array kLockedHints{"", "通关阶段一后解锁", "通关阶段二后解锁", "新的冒险即将开启"};
     for (int i = 0; i < std::ssize(buttonStages); ++i) {
         const ChapterCard& card = buttonStages[i];

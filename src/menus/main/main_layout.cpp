@@ -40,7 +40,6 @@ void AddChapters(SceneObject& screen, MainMenuController& main) {
         MainMenuController::ChapterCard& card = main.buttonStages[i];
         card.pin = &AddImage(pins, "Pin", {kPins[i].x, kPins[i].y}, "menu/island/pin_locked");
         card.button = &AddImageButton(screen, "Chapter" + std::to_string(i + 1), {kPins[i].x, 84, 242, 326}, "");
-        card.button->onClick.Connect(main, [&main, i] { main.ChooseStage(i + 1); });
 
         SceneObject& object = card.button->Object();
         object.Add<PopIn>(0.04f * static_cast<float>(i));
@@ -63,7 +62,8 @@ void AddProfile(SceneObject& screen, MainMenuController& main) {
     Button& profile = AddImageButton(screen, "Profile", {-480, 316, 320, 88}, "menu/island/name_plate");
     OnClick(profile, main, &MainMenuController::ShowHeroTab);
     main.imgChar = &AddIcon(profile.Object(), "Avatar", {-102, -6, 96, 96});
-    main.txtPlayerName = &AddLabel(profile.Object(), "Name", {44, 6, 170, 48}, "", 36, Align::Left);
+    main.txtPlayerName = &AddLabel(profile.Object(), "Name", {44, 20, 170, 42}, "", 32, Align::Left);
+    main.heroStars = AddStars(profile.Object(), "Stars", {28, -17, 140, 28}, DataUtils::MAX_STARS);
 }
 
 void AddSideButtons(SceneObject& screen, MainMenuController& main, MenuController& menu) {
@@ -79,7 +79,7 @@ void AddSideButtons(SceneObject& screen, MainMenuController& main, MenuControlle
     menu.warningGiftDaily =
         &AddRedDot(add(kLeft, 0, "Calendar", "calendar", "签到", [&] { menu.BtnOpenGiftDaily(true); }));
     menu.warningEvent =
-        &AddRedDot(add(kLeft, 1, "Goals", "tasks", "任务", [&] { menu.BtnOpenAchievementAndDailyQuest(); }));
+        &AddRedDot(add(kLeft, 1, "Goals", "tasks", "任务", MainMenuController::BtnOpenAchievementAndDailyQuest));
     add(kLeft, 2, "Market", "market", "黑市", [&] { menu.BtnDisplayBlackMarket(true); });
     add(kLeft, 3, "Chests", "chest", "宝箱", [&] {
         MainMenuController::SoundClickButton();
@@ -114,12 +114,14 @@ void AddDock(SceneObject& screen, MainMenuController& main) {
     add("Book", "book", "图鉴", [&] { main.OpenBookPanel(); });
 }
 
-Text& AddCounter(SceneObject& parent, MainMenuController& main, const char* name, float x, const char* icon) {
-    Button& counter = AddImageButton(parent, name, {x, 325, 190, 44}, "pill");
-    counter.onClick.Connect(main, [&main] { main.ShowShop(0); });
-    SceneObject& object = counter.Object();
+Text& AddCounter(SceneObject& parent, MainMenuController& main, const char* name, float x, const char* icon,
+                 void (MainMenuController::*addMore)() const) {
+    SceneObject& object = AddNode(parent, name, {x, 325, 216, 64});
+    OnClick(object.Add<Button>(), main, addMore);
+    AddImage(object, "Pill", {0, 0, 190, 44}, "pill");
     AddIcon(object, "Icon", {-88, 0, 50, 50}, icon);
     Text& amount = AddLabel(object, "Amount", {-2, 1, 114, 32}, "0", 26);
+    amount.Object().Add<PopIn>();
     AddIcon(AddImage(object, "More", {80, 0, 46, 48}, "button_green").Object(), "Plus", {0, 3, 28, 28}, "plus");
     return amount;
 }
@@ -137,8 +139,8 @@ void BuildMainScreen(SceneObject& parent, MainMenuController& main, MenuControll
 }
 
 void BuildCounters(SceneObject& parent, MainMenuController& main) {
-    main.txtCoins = &AddCounter(parent, main, "AddMoreCoin", 196, "coin");
-    main.txtGems = &AddCounter(parent, main, "AddMoreDiamond", 434, "gem");
+    main.txtCoins = &AddCounter(parent, main, "AddMoreCoin", 196, "coin", &MainMenuController::AddMoreCoin);
+    main.txtGems = &AddCounter(parent, main, "AddMoreDiamond", 434, "gem", &MainMenuController::AddMoreDiamond);
     AddIconButton(parent, "Settings", {596, 324, 66, 64}, "gear")
         .onClick.Connect(main, MainMenuController::ShowSetting);
 }

@@ -4,8 +4,10 @@
 #include "battle/sound/sound_controller.h"
 #include "data/data_controller.h"
 #include "data/data_param.h"
+#include "engine/core/log.h"
 #include "engine/platform/input.h"
 #include "menus/gifts/daily_gift.h"
+#include "menus/goals/achievment_and_daily_quest_panel.h"
 #include "menus/heroes/panel_heroes.h"
 #include "menus/items/item_views.h"
 #include "menus/items/popup_item_infomation.h"
@@ -17,8 +19,19 @@
 #include "menus/shop/shop_manager.h"
 #include "menus/stages/stage_manager.h"
 #include "publisher/ads/ads.h"
+#include "widgets/motion.h"
 
 namespace zentrix {
+namespace {
+
+// A counter jumps when it changes: many rewards show nowhere else.
+void ShowAmount(Text& counter, int amount) {
+    const std::string text = DataUtils::FormatAmount(amount);
+    if (text != counter.GetText()) counter.Object().Get<PopIn>()->Restart();
+    counter.SetText(text);
+}
+
+}  // namespace
 
 void MainMenuController::OnCreate() {
     Instance = this;
@@ -35,9 +48,13 @@ void MainMenuController::OnSwitchedOn() {
 }
 
 void MainMenuController::OnFirstActivation() {
+    InitButtonStage();
     InitStageEffect(DataUtils::GetStageIndex());
     if (DataParam::showstarterpack && !PopupStarterPack::IsTaken()) ShowStarterPack();
-    if (std::exchange(Ads::Instance->showHeroPanel, false)) ShowHeroTab();
+    if (std::exchange(Ads::Instance->showHeroPanel, false)) {
+        Log::Info("ShowHeroTab");
+        ShowHeroTab();
+    }
     if (std::exchange(Ads::Instance->showGearPanel, false)) ShowEquipment();
     OnChangeCharAvarta(DataUtils::HeroIndex());
 }
@@ -57,12 +74,13 @@ void MainMenuController::SoundClickButton() {
 }
 
 void MainMenuController::UpdateCoinAndGem() const {
-    txtCoins->SetText(DataUtils::FormatAmount(DataUtils::playerInfo.coins));
-    txtGems->SetText(DataUtils::FormatAmount(DataUtils::playerInfo.gems));
+    ShowAmount(*txtCoins, DataUtils::playerInfo.coins);
+    ShowAmount(*txtGems, DataUtils::playerInfo.gems);
 }
 
 void MainMenuController::OnChangeCharAvarta(int index) const {
     txtPlayerName->SetText(DataUtils::Hero(index)->name);
+    heroStars.Set(DataUtils::Hero(index)->level + 1);
     imgChar->SetSprite(index == 0 ? "menu/island/avatar_male" : "menu/island/avatar_female");
 }
 
@@ -83,21 +101,24 @@ void MainMenuController::BackToMain(SceneObject& panel) const {
     gPanelUIButton->SetActive(true);
 }
 
-void MainMenuController::BackToMainFromHero() const {
+void MainMenuController::BackToMainFromHero(SceneObject& panel) const {
     const int shown = gPanelHeroes->_indexChoose;
+    Log::Info("_indexChoose: {}", shown);
+    Log::Info("{}", DataUtils::Hero(shown)->isUnlock);
     if (DataUtils::Hero(shown)->isUnlock) {
         DataUtils::SetHeroIndex(shown);
         DataUtils::SaveAllHero();
     }
-    gPanelHeroes->SetActive(false);
+    panel.SetActive(false);
     gPanelUIButton->SetActive(true);
 }
 
-void MainMenuController::ShowMapNotify(std::string mess, std::string_view addText, Callback<> addAction) const {
+void MainMenuController::ShowMapNotify(std::string mess, bool addBtn, std::string_view addText,
+                                       Callback<> addAction) const {
     popManager->ClosePopup();
     popManager->pType = PopupManager::POPUP_TYPE::MAP_NOTI;
     popManager->mess_ = std::move(mess);
-    popManager->addBtn = !addText.empty();
+    popManager->addBtn = addBtn;
     popManager->addBtnText->SetText(addText);
     popManager->addAction = std::move(addAction);
     popManager->SetActive(true);
@@ -107,7 +128,7 @@ void MainMenuController::ShowCraftItem(const ItemData& item, std::string_view ti
     txtConfirmTitle->SetText(title);
     ShowItem(bouderConfirm, item);
     nameRewardText->SetText(item.itemName);
-    nameRewardText->color = RarityColor(item.Rarity());
+    nameRewardText->color = GetColorByItem(item.Rarity());
     gConfirmPanel->SetActive(true);
 }
 
@@ -144,6 +165,10 @@ void MainMenuController::ShowSetting() {
 void MainMenuController::OpenBookPanel() const {
     SoundClickButton();
     bookPanel->SetActive(true);
+}
+
+void MainMenuController::BtnOpenAchievementAndDailyQuest() {
+    MenuController::instance->achievementAndDailyQuestPanel->DisPlayMe(0);
 }
 
 void MainMenuController::WatchAds() const {

@@ -32,6 +32,7 @@ public:
     SceneObject* gPanelUIButton = nullptr;
     Text* txtPlayerName = nullptr;
     Image* imgChar = nullptr;
+    Stars heroStars;
     Text* txtGems = nullptr;
     Text* txtCoins = nullptr;
     std::array<ChapterCard, kChapterNames.size()> buttonStages;
@@ -64,10 +65,11 @@ public:
     void OnChangeCharAvarta(int index) const;
     void HideAllPanel() const;
     void BackToMain(SceneObject& panel) const;
-    void BackToMainFromHero() const;
+    void BackToMainFromHero(SceneObject& panel) const;
 
-    // The one notice of all menu screens. With `addText` it has a second button, which closes it and runs the action.
-    void ShowMapNotify(std::string mess, std::string_view addText = {}, Callback<> addAction = {}) const;
+    // The one notice of all menu screens. With `addBtn` it has a second button, which closes it and runs the action.
+    void ShowMapNotify(std::string mess, bool addBtn = false, std::string_view addText = {},
+                       Callback<> addAction = {}) const;
     void ShowCraftItem(const ItemData& item, std::string_view title) const;
     void HideConfirmPanel() const { gConfirmPanel->SetActive(false); }
     void ShowStarterPack() const;
@@ -75,8 +77,11 @@ public:
     void ShowHeroTab() const;
     void ShowEquipment() const;
     void ShowShop(int tab) const;
+    void AddMoreCoin() const { ShowShop(0); }
+    void AddMoreDiamond() const { ShowShop(0); }
     static void ShowSetting();
     void OpenBookPanel() const;
+    static void BtnOpenAchievementAndDailyQuest();
 
     void WatchAds() const;
     static void BuyRemoveAds();
@@ -93,6 +98,8 @@ public:
     void OnSwitchedOff() override { stageSelected = 0; }
 
 private:
+    void InitButtonStage();
+    void ActiveStage(std::string_view name) const;
     void OpenStage(int stage);
     void RefuseStage(int stage);
     void InitStageEffect(int card) const;

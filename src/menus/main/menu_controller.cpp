@@ -54,13 +54,18 @@ void MenuController::CloseAll() const {
     if (blackMarketpanel->IsActiveSelf()) BtnDisplayBlackMarket(false);
     if (PrimeAccountPanel->IsActiveSelf()) BtnDisplayPrimeAccount(false);
     if (giftDailyPanel->IsActiveSelf()) BtnOpenGiftDaily(false);
-    freeRewardVideoPanel->SetActive(false);
+    freeRewardVideoPanel->Close();
 }
 
 void MenuController::DisplayWarning() const {
-    const DataController& data = *DataController::instance;
-    warningEvent->SetActive(data.CheckWarningAchievement() || data.CheckWarningDailyQuest());
+    warningAchievment->SetActive(DataController::instance->CheckWarningAchievement());
+    warningDailyQuest->SetActive(DataController::instance->CheckWarningDailyQuest());
+    warningEvent->SetActive(CheckWarningDisplay());
     CheckWarningGiftDaily();
+}
+
+bool MenuController::CheckWarningDisplay() const {
+    return warningAchievment->IsActiveSelf() || warningDailyQuest->IsActiveSelf();
 }
 
 void MenuController::CheckWarningGiftDaily() const {
@@ -80,10 +85,6 @@ void MenuController::BtnOpenGiftDaily(bool open) const {
     } else {
         giftDailyPanel->CloseMe();
     }
-}
-
-void MenuController::BtnOpenAchievementAndDailyQuest() const {
-    achievementAndDailyQuestPanel->DisPlayMe(0);
 }
 
 void MenuController::BtnDisplayPrimeAccount(bool open) const {

@@ -6,6 +6,7 @@ namespace zentrix {
 
 class AchievmentAndDailyQuestPanel;
 class AudioSource;
+class FreeRewardVideoPanel;
 class GiftDailyPanel;
 class PanelAnimReward;
 
@@ -16,24 +17,26 @@ public:
 
     AudioSource* auBG = nullptr;
     PanelAnimReward* panelAnimReward = nullptr;
-    SceneObject* freeRewardVideoPanel = nullptr;
+    FreeRewardVideoPanel* freeRewardVideoPanel = nullptr;
     AchievmentAndDailyQuestPanel* achievementAndDailyQuestPanel = nullptr;
     SceneObject* PrimeAccountPanel = nullptr;
     SceneObject* blackMarketpanel = nullptr;
     GiftDailyPanel* giftDailyPanel = nullptr;
 
     SceneObject* warningEvent = nullptr;
+    SceneObject* warningDailyQuest = nullptr;
+    SceneObject* warningAchievment = nullptr;
     SceneObject* warningPrimeAccount = nullptr;
     SceneObject* warningvideoreward = nullptr;
     SceneObject* warningGiftDaily = nullptr;
     Text* primeText = nullptr;
 
     void DisplayWarning() const;
+    bool CheckWarningDisplay() const;
     void CheckWarningGiftDaily() const;
     void CheckDisplayWarningPrimeAccount() const;
 
     void BtnOpenGiftDaily(bool open) const;
-    void BtnOpenAchievementAndDailyQuest() const;
     void BtnDisplayPrimeAccount(bool open) const;
     void BtnDisplayBlackMarket(bool open) const;
     void BtnDisplayFreeRewardVideoPanel(bool open) const;

@@ -34,7 +34,7 @@ BlackMarketPanel& BlackMarketPanel::Build(SceneObject& parent) {
     AddLabel(notice, "Time", {0, 54, 272, 32}, "<color=green>每天固定18:00免费刷新</color>", 24);
     AddText(notice, "Now", {0, 20, 272, 28}, "等不及？立即换一批", 21, palette::kMist);
     const Box refresh{0, -38, 240, 72};
-    market.btnVideoReset_ = &AddButton(notice, "Refresh", refresh, "刷新", Hue::violet, "video");
+    market.btnVideoReset_ = &AddVideoButton(notice, "Refresh", refresh, "刷新");
     market.btnGemReset_ = &AddButton(notice, "Refresh", refresh, std::to_string(kRefreshGems), Hue::green, "gem");
     for (Button* button : {market.btnVideoReset_, market.btnGemReset_}) {
         OnClick(*button, market, &BlackMarketPanel::BtnReset);
@@ -52,8 +52,12 @@ void BlackMarketPanel::Display() {
     btnGemReset_->SetActive(DataParam::countResetBlackMarket > 0);
 }
 
-void BlackMarketPanel::OnFrame(float) {
-    TintByVideo(*btnVideoReset_);
+void BlackMarketPanel::DisplayConfirm(const ItemData& pile) {
+    MainMenuController::Instance->ShowCraftItem(pile, "祝贺");
+}
+
+void BlackMarketPanel::CloseConfirmPanel() {
+    if (MainMenuController::Instance) MainMenuController::Instance->HideConfirmPanel();
 }
 
 void BlackMarketPanel::BtnReset() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/item_data.h"
 #include "widgets/widgets.h"
 
 namespace zentrix {
@@ -15,9 +16,12 @@ public:
 
     // The first renewal of a period costs a video, every further one gems.
     void BtnReset();
+    // A bought piece shows in the menu's one confirm box.
+    static void DisplayConfirm(const ItemData& pile);
+    static void CloseConfirmPanel();
 
     void OnSwitchedOn() override { Display(); }
-    void OnFrame(float deltaTime) override;
+    void OnSwitchedOff() override { CloseConfirmPanel(); }
 
 private:
     void Reward();

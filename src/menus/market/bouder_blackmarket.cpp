@@ -4,18 +4,13 @@
 
 #include "data/data_controller.h"
 #include "data/data_utils.h"
+#include "engine/core/log.h"
 #include "menus/items/popup_item_infomation.h"
 #include "menus/main/main_menu_controller.h"
+#include "menus/market/black_market_panel.h"
 #include "menus/shop/shop_manager.h"
 
 namespace zentrix {
-namespace {
-
-ItemData PileOf(const BlackMarketData& offer) {
-    return ItemData::Pile(offer.ID, ParseRarity(offer.Level).value());
-}
-
-}  // namespace
 
 BouderBlackmarket& BouderBlackmarket::Build(SceneObject& parent, int index) {
     SceneObject& card = AddImage(parent, "Slot", {0, 0, kSize.x, kSize.y}, "card").Object();
@@ -24,10 +19,7 @@ BouderBlackmarket& BouderBlackmarket::Build(SceneObject& parent, int index) {
     slot.nameText_ = &AddText(card, "Name", {0, 105, kSize.x - 20, 30}, "", 23, palette::kBrown);
     slot.frame_ = AddItemFrame(card, fmt::format("Offer{}", index), {0, 24, 124, 124});
     AddLabel(*slot.frame_.root, "Stock", {12, -38, 44, 24}, "剩余", 19);
-    slot.frame_.root->Add<Button>().onClick.Connect(slot, [index] {
-        const ItemData pile = PileOf(DataController::blackMarketSave.at(index));
-        MainMenuController::Instance->pItemInfo->ShowItemInfo(pile.id, pile.Rarity(), false);
-    });
+    OnClick(slot.frame_.root->Add<Button>(), slot, &BouderBlackmarket::ShowItemInfo);
 
     slot.btnBuy_ =
         &AddButton(card, fmt::format("BuyOffer{}", index), {0, -81, kSize.x - 22, 68}, "", Hue::gold, "coin");
@@ -38,12 +30,27 @@ BouderBlackmarket& BouderBlackmarket::Build(SceneObject& parent, int index) {
 }
 
 void BouderBlackmarket::DisplayItem() {
+    RefreshTypeAndLevel();
+    nameText_->SetText(pile_.itemName);
+    ShowItem(frame_, pile_);
+    LabelOf(*btnBuy_).SetText(DataUtils::FormatAmount(DataController::blackMarketSave.at(index_).GiaBanCoin));
+    DisplayAgainWhenBuy();
+}
+
+void BouderBlackmarket::RefreshTypeAndLevel() {
     const BlackMarketData& offer = DataController::blackMarketSave.at(index_);
-    const ItemData pile = PileOf(offer);
-    nameText_->SetText(pile.itemName);
-    ShowItem(frame_, pile, std::to_string(offer.countnumber));
-    LabelOf(*btnBuy_).SetText(DataUtils::FormatAmount(offer.GiaBanCoin));
-    btnBuy_->tint = offer.countnumber > 0 ? palette::kWhite : Button::kGreyed;
+    pile_ = ItemData::Pile(offer.ID, ParseRarity(offer.Level).value());
+}
+
+void BouderBlackmarket::DisplayAgainWhenBuy() const {
+    const int left = DataController::blackMarketSave.at(index_).countnumber;
+    frame_.caption->SetText(std::to_string(left));
+    btnBuy_->tint = left > 0 ? palette::kWhite : Button::kGreyed;
+}
+
+void BouderBlackmarket::ShowItemInfo() const {
+    Log::Info("--<> {0}_{1} vs {0} vs {1}", pile_.id, pile_.level);
+    MainMenuController::Instance->pItemInfo->ShowItemInfo(pile_.id, pile_.Rarity(), false);
 }
 
 void BouderBlackmarket::Buy() {
@@ -52,12 +59,11 @@ void BouderBlackmarket::Buy() {
     if (offer.GiaBanCoin > DataUtils::playerInfo.coins)
         return MainMenuController::Instance->shopManager->SetActive(true);
 
-    const ItemData pile = PileOf(offer);
     --offer.countnumber;
     DataUtils::AddCoinAndGame(-static_cast<int>(offer.GiaBanCoin), 0);
-    DataUtils::TakeItem(pile.id, pile.Rarity(), 1);
-    DisplayItem();
-    MainMenuController::Instance->ShowCraftItem(pile, "祝贺");
+    DataUtils::TakeItem(pile_, 1);
+    DisplayAgainWhenBuy();
+    BlackMarketPanel::DisplayConfirm(pile_);
 }
 
 }  // namespace zentrix

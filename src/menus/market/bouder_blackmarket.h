@@ -15,7 +15,12 @@ public:
     void Buy();
 
 private:
+    void RefreshTypeAndLevel();
+    void DisplayAgainWhenBuy() const;
+    void ShowItemInfo() const;
+
     int index_ = 0;
+    ItemData pile_;  // what is on offer
     ItemFrame frame_;
     Text* nameText_ = nullptr;
     Button* btnBuy_ = nullptr;

@@ -24,7 +24,9 @@ PanelAnimReward& PanelAnimReward::Build(SceneObject& parent) {
     self.iconImg = &AddIcon(shade, "Icon", {0, 0, 280, 240});
     self.flash_ = &AddImage(shade, "Flash", {0, 0, 1100, 1100}, "glow");
     self.particle = &AddSparkles(root, {});
-    self.particle->stopped.Connect(self, [&self] { self.SetActive(false); });
+    auto& callback = self.particle->Object().Add<CallbackParticleController>();
+    callback.disablePanelAnim = true;
+    callback.panelAnimReward = &self;
     return self;
 }
 
@@ -36,8 +38,9 @@ void PanelAnimReward::ActiveMe(Callback<> complete, std::string_view sprite) {
     StartTask(Complete(std::move(complete)));
 }
 
-void PanelAnimReward::ActiveMe(SceneObject& objAfterEnd, std::string_view sprite) {
-    ActiveMe({objAfterEnd, [&objAfterEnd] { objAfterEnd.SetActive(true); }}, sprite);
+void PanelAnimReward::ActiveMe(SceneObject& object, std::string_view sprite) {
+    objAfterEnd = &object;
+    ActiveMe({object, [&object] { object.SetActive(true); }}, sprite);
 }
 
 Task PanelAnimReward::Complete(Callback<> complete) {
@@ -61,6 +64,13 @@ Task PanelAnimReward::Animate() {
     });
     co_await Tween(0.2f, Ease::linear, [this](float t) { fade_->color.a = 1 - t; });
     fade_->blocksInput = false;
+}
+
+void CallbackParticleController::OnFirstActivation() {
+    Object().Get<ParticleView>()->stopped.Connect(*this, [this] {
+        if (disablePanelAnim) return panelAnimReward->SetActive(false);
+        if (panelAnimReward->objAfterEnd) panelAnimReward->objAfterEnd->SetActive(true);
+    });
 }
 
 }  // namespace zentrix

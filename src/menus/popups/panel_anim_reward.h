@@ -10,12 +10,13 @@ namespace zentrix {
 class PanelAnimReward : public Component {
 public:
     ParticleView* particle = nullptr;
+    SceneObject* objAfterEnd = nullptr;
     Image* iconImg = nullptr;
 
     static PanelAnimReward& Build(SceneObject& parent);
 
     void ActiveMe(Callback<> complete, std::string_view sprite);
-    void ActiveMe(SceneObject& objAfterEnd, std::string_view sprite);
+    void ActiveMe(SceneObject& object, std::string_view sprite);
     void EventAnim() const { particle->Play(); }
 
 private:
@@ -24,6 +25,15 @@ private:
 
     CanvasGroup* fade_ = nullptr;
     Image* flash_ = nullptr;
+};
+
+// Acts when its object's particles are gone: hides the reward panel, or else shows what is to follow it.
+class CallbackParticleController : public Component {
+public:
+    bool disablePanelAnim = false;
+    PanelAnimReward* panelAnimReward = nullptr;
+
+    void OnFirstActivation() override;
 };
 
 }  // namespace zentrix

@@ -10,11 +10,11 @@ PopupManager& PopupManager::Build(SceneObject& parent) {
     auto& self = root.Add<PopupManager>();
     self.pStarterPack = &PopupStarterPack::Build(self);
 
-    const Modal notice = AddModal(root, "Notice", "提示", {640, 420}, PanelLook::dark);
+    const Modal notice = AddModal(root, "Notice", "提示", {640, 440}, PanelLook::dark);
     self.pNoti = &notice.root.Add<PopupNotify>();
-    AddImage(notice.body, "Well", {0, 40, 560, 216}, "well");
-    self.pNoti->txtContent = &AddText(notice.body, "Message", {0, 40, 520, 190}, "", 32, palette::kWhite);
-    SceneObject& row = AddGrid(notice.body, "Buttons", {0, -126}, {264, 76}, {24, 0}).Object();
+    AddImage(notice.body, "Well", {0, 42, 560, 236}, "well");
+    self.pNoti->txtContent = &AddText(notice.body, "Message", {0, 42, 520, 190}, "", 38, palette::kWhite);
+    SceneObject& row = AddGrid(notice.body, "Buttons", {0, -136}, {264, 76}, {24, 0}).Object();
     Button& ok = AddButton(row, "Ok", {0, 0, 264, 76}, "确定", Hue::blue);
     for (Button* button : {&ok, &notice.close}) OnClick(*button, self, &PopupManager::ClosePopup);
 

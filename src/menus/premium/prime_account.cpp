@@ -94,12 +94,16 @@ void PrimeAccount::Claim(bool gem) {
     (gem ? account.takegem : account.takecoin) = true;
     if (account.takegem && account.takecoin) {
         DataParam::timeBeginBuyPrimeAccount = Clock::Now();
-        if (--account.countDay <= 0) account = {.isVIP = false};
+        if (--account.countDay <= 0) ResetPrimeAccount();
     }
     // Paid last: coins may complete a quest, and that saves everything.
     DataUtils::AddCoinAndGame(gem ? 0 : kDailyCoins, gem ? kDailyGems : 0);
     DisplayButtom();
     PlaySound(soundGame::soundbtnclick);
+}
+
+void PrimeAccount::ResetPrimeAccount() {
+    DataController::primeAccout = {.isVIP = false};
 }
 
 void PrimeAccount::Buy() {

@@ -14,6 +14,8 @@ public:
     void Click(int tile);
     void Claim(bool gem);
     void Buy();
+    // Ends the membership.
+    static void ResetPrimeAccount();
 
     void OnSwitchedOn() override { DisplayButtom(); }
 

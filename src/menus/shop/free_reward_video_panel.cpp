@@ -6,6 +6,7 @@
 #include "data/data_utils.h"
 #include "menus/main/main_menu_controller.h"
 #include "menus/main/menu_controller.h"
+#include "menus/video_button.h"
 #include "publisher/ads/ads.h"
 #include "widgets/motion.h"
 
@@ -22,16 +23,16 @@ FreeRewardVideoPanel& FreeRewardVideoPanel::Build(SceneObject& parent) {
     for (const FreeReward& reward : freeReward) {
         Image& card = AddImage(row, "Rung", {0, 0, 160, 220}, "card_blue");
         SceneObject& rung = card.Object();
+        SceneObject& next = AddSunburst(rung, {0, 10, 156, 156}, palette::kWhite).Object();
         AddLabel(rung, "Step", {0, 82, 130, 30}, fmt::format("第{}份", row.ChildCount()), 24);
-        SceneObject& next = AddSunburst(rung, {0, 10, 190, 190}, palette::kWhite).Object();
         AddIcon(rung, "Icon", {0, 10, 84, 84}, kIcons[reward.type]);
         AddLabel(rung, "Amount", {0, -66, 136, 40}, DataUtils::FormatAmount(reward.numberReward), 34);
         SceneObject& taken = AddIcon(rung, "Taken", {24, -4, 84, 74}, "check").Object();
         taken.Add<PopIn>();
         self.rungs_.push_back({&card, &next, &taken});
     }
-    self.watch_ = &AddButton(modal.body, "WatchVideo", {0, -156, 340, 88}, "观看视频", Hue::violet, "video");
-    OnClick(*self.watch_, self, &FreeRewardVideoPanel::Click);
+    self.btnvideo_ = &AddVideoButton(modal.body, "WatchVideo", {0, -156, 340, 88}, "观看视频");
+    OnClick(*self.btnvideo_, self, &FreeRewardVideoPanel::Click);
     return self;
 }
 
@@ -42,13 +43,14 @@ bool FreeRewardVideoPanel::HasRungsLeft() {
 void FreeRewardVideoPanel::Click() {
     MainMenuController::SoundClickButton();
     if (!HasRungsLeft()) return MainMenuController::Instance->ShowMapNotify("今日次数用完，请明天再来领取！");
-    Ads::Instance->ShowRewardVideo({*this, [this] { Reward(); }});
+    Ads::Instance->ShowRewardVideo({*this, [this] { Reward(DataParam::indexRewardVideo); }});
 }
 
-void FreeRewardVideoPanel::Reward() {
+void FreeRewardVideoPanel::Reward(int index) {
     if (!HasRungsLeft()) return;
     // Moved on first: paying coins may reach a quest's goal, which saves the game.
-    const auto [type, amount] = freeReward[DataParam::indexRewardVideo++];
+    ++DataParam::indexRewardVideo;
+    const auto [type, amount] = freeReward.at(index);
     if (type == FreeReward::kHealthPacks) DataUtils::AddHPPack(amount);
     if (type == FreeReward::kCoins) DataUtils::AddCoinAndGame(amount, 0);
     if (type == FreeReward::kGems) DataUtils::AddCoinAndGame(0, amount);
@@ -63,7 +65,7 @@ void FreeRewardVideoPanel::Display() {
         rungs_[i].next->SetActive(i == next);
         rungs_[i].taken->SetActive(i < next);
     }
-    SetHue(*watch_, HasRungsLeft() ? Hue::violet : Hue::grey);
+    SetHue(*btnvideo_, HasRungsLeft() ? Hue::violet : Hue::grey);
 }
 
 }  // namespace zentrix

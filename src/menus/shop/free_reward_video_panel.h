@@ -24,6 +24,7 @@ public:
     static bool HasRungsLeft();
 
     void Click();
+    void Close() { SetActive(false); }
 
     void OnSwitchedOn() override { Display(); }
 
@@ -34,11 +35,11 @@ private:
         SceneObject* taken;
     };
 
-    void Reward();
+    void Reward(int index);
     void Display();
 
     std::vector<Rung> rungs_;
-    Button* watch_ = nullptr;
+    Button* btnvideo_ = nullptr;
 };
 
 }  // namespace zentrix

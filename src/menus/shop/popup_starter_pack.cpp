@@ -5,6 +5,7 @@
 #include "menus/popups/popup_manager.h"
 #include "menus/shop/game_iap_manager.h"
 #include "menus/shop/products.h"
+#include "menus/video_button.h"
 #include "publisher/ads/ads.h"
 #include "widgets/motion.h"
 
@@ -30,21 +31,20 @@ PopupStarterPack& PopupStarterPack::Build(PopupManager& popups) {
     modal.close.onClick.Connect(self, [&popups] { popups.ClosePopup(); });
 
     SceneObject& stand = AddImage(modal.body, "Stand", {-270, 50, 320, 290}, "card_violet").Object();
-    AddSunburst(stand, {0, 24, 300, 300}, palette::kWhite);
+    AddSunburst(stand, {0, 14, 250, 250}, palette::kWhite);
     self.picture_ = &AddIcon(stand, "Weapon", {0, 30, 230, 200});
     self.picture_->Object().Add<Sway>(Swing{.seconds = 2.4f, .move = {0, 6}, .tilt = 2});
     AddImage(stand, "Banner", {0, -100, 290, 50}, "banner_navy");
     self.tmpWPName = &AddLabel(stand, "Name", {0, -98, 250, 40}, "", 30);
 
-    self.stats = AddWeaponStats(modal.body, {170, 112, 520, 168});
+    self.stats = ShowItemInfo(modal.body, {170, 112, 512, 168}, 2);
     const auto extra = [&modal](float x, const char* icon, int amount) {
-        SceneObject& card = AddImage(modal.body, "Extra", {x, -38, 252, 112}, "card_blue").Object();
+        SceneObject& card = AddImage(modal.body, "Extra", {x, -38, 252, 112}, "card").Object();
         AddAmount(card, "Amount", {0, 4, 224, 58}, icon, "+" + DataUtils::FormatAmount(amount));
     };
     extra(40, "coin", kStarterPack.coins);
     extra(300, "health_pack", kStarterPack.healthPacks);
-    OnClick(AddButton(modal.body, "TakePack", {0, -166, 360, 88}, "免费领取", Hue::violet, "video"), self,
-            &PopupStarterPack::BuyPack);
+    OnClick(AddVideoButton(modal.body, "TakePack", {0, -166, 360, 88}, "免费领取"), self, &PopupStarterPack::BuyPack);
     return self;
 }
 
@@ -53,16 +53,10 @@ bool PopupStarterPack::IsTaken() {
 }
 
 void PopupStarterPack::InitWeaponInfo() {
-    const auto& weapon = DataUtils::RowOf<WeaponList>(ItemData::Crafted(kStarterWeapon, eLevel::Normal));
-    const auto text = DataUtils::GetRealFloat;
-    picture_->SetSprite(DataUtils::GetSpriteByName(kStarterWeapon));
-    tmpWPName->SetText("<color=#5DADE2>" + weapon.NAME + "</color>");
-    stats.txtDamage->SetText(text(weapon.DmgValue[0] * 10));
-    stats.txtFireRate->SetText(text(weapon.AtksecValue[0]) + "s");
-    stats.txtCritRate->SetText(text(weapon.CritRateValue[0]) + "%");
-    stats.txtCritDmg->SetText(text(weapon.CritDmgValue[0]) + "%");
-    stats.txtRange->SetText(text(weapon.AtkRangeValue[0]));
-    stats.txtMagazine->SetText(text(weapon.MagazineValue[0]));
+    const ItemData weapon = ItemData::Crafted(kStarterWeapon, eLevel::Normal);
+    picture_->SetSprite(DataUtils::GetSpriteByName(weapon.id));
+    tmpWPName->SetText("<color=#5DADE2>" + weapon.itemName + "</color>");
+    stats.ShowInfo(weapon, StatStyle::plain);
 }
 
 void PopupStarterPack::BuyPack() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menus/items/weapon_stats.h"
+#include "menus/items/item_views.h"
 
 namespace zentrix {
 
@@ -10,7 +10,7 @@ class PopupManager;
 class PopupStarterPack : public Component {
 public:
     Text* tmpWPName = nullptr;
-    WeaponStats stats;
+    ShowItemInfo stats;
 
     static PopupStarterPack& Build(PopupManager& popups);
     static bool IsTaken();

@@ -1,8 +1,10 @@
 #include <fmt/core.h>
 
 #include "menus/main/main_menu_controller.h"
-#include "menus/shop/game_iap_manager.h"
+#include "menus/shop/item_pack.h"
+#include "menus/shop/shop_item.h"
 #include "menus/shop/shop_manager.h"
+#include "menus/video_button.h"
 #include "widgets/motion.h"
 
 namespace zentrix {
@@ -18,12 +20,14 @@ Button& AddTile(SceneObject& grid, std::string_view name, Vec2 size, std::string
     return tile;
 }
 
-void AddPrice(Button& tile, Box box, std::string_view price, Hue hue, std::string_view icon = {}) {
-    AddButton(tile.Object(), "Price", box, price, hue, icon).SetEnabled(false);
+Text& AddPrice(Button& tile, Box box, std::string_view price, Hue hue, std::string_view icon = {}) {
+    Button& look = AddButton(tile.Object(), "Price", box, price, hue, icon);
+    look.SetEnabled(false);
+    return LabelOf(look);
 }
 
 void AddGoods(SceneObject& parent, Vec2 at, std::string_view picture) {
-    AddSunburst(parent, {at.x, at.y, 220, 220}, palette::kWhite.WithAlpha(0.6f));
+    AddSunburst(parent, {at.x, at.y, 200, 200}, palette::kWhite.WithAlpha(0.6f));
     AddImage(parent, "Picture", {at.x, at.y}, picture);
 }
 
@@ -35,41 +39,53 @@ SceneObject& DressTallTile(Button& tile, std::string_view title, std::string_vie
     return AddGrid(well, "Contents", {0, 1}, {176, 34}, {0, 4}, 1).Object();
 }
 
-void AddContent(SceneObject& list, std::string_view icon, int amount) {
-    if (amount > 0) AddAmount(list, "Amount", {0, 0, 176, 34}, icon, DataUtils::FormatAmount(amount));
-}
-
+constexpr Box kContentRow{0, 0, 176, 34};
 constexpr Box kTallPrice{0, -174, 196, 68};
 
 void AddVideoTile(ShopManager& shop, SceneObject& grid, bool isCoin) {
     Button& tile = AddTile(grid, isCoin ? "CoinVideo" : "GemVideo", kTallTile, "card_green");
     SceneObject& list = isCoin ? DressTallTile(tile, "免费金币", "menu/shop/coins")
                                : DressTallTile(tile, "免费宝石", "menu/shop/gems_2");
-    AddContent(list, isCoin ? "coin" : "gem", isCoin ? kVideoCoins : kVideoGems);
+    AddAmount(list, "Amount", kContentRow, isCoin ? "coin" : "gem", std::to_string(isCoin ? kVideoCoins : kVideoGems));
     const std::string limit = isCoin ? "不限次数" : fmt::format("每天{}次", kGemVideosADay);
-    AddText(list, "Limit", {0, 0, 176, 34}, limit, 22, palette::kMist);
+    AddText(list, "Limit", kContentRow, limit, 22, palette::kMist);
     AddPrice(tile, kTallPrice, "观看", Hue::violet, "video");
+    tile.Object().Add<NeedsVideo>();
     tile.onClick.Connect(shop, [&shop, isCoin] { shop.WatchVideo(isCoin); });
 }
 
-void AddPackTile(ShopManager& shop, SceneObject& grid, const Product& pack, std::string_view card) {
-    Button& tile = AddTile(grid, pack.id, kTallTile, card);
-    SceneObject& list = DressTallTile(tile, pack.title, pack.picture);
-    AddContent(list, "coin", pack.coins);
-    AddContent(list, "health_pack", pack.healthPacks);
-    AddContent(list, "menu/icons/heroes", pack.heroPieces);
-    AddPrice(tile, kTallPrice, pack.price, Hue::green, "gem");
-    tile.onClick.Connect(shop, [&shop, &pack] { shop.ShowBuyPanel(pack); });
+ShopItem& Sell(Button& tile, std::size_t product, DataUtils::ITEM_SHOP_TYPE tab, Text& price) {
+    auto& item = tile.Object().Add<ShopItem>();
+    item.packName = static_cast<ShopItem::PACK_NAME>(product);
+    item.shopType = tab;
+    item.txtPrice = &price;
+    return item;
 }
 
-void AddGemTile(ShopManager& shop, SceneObject& grid, const Product& gems) {
+void AddPackTile(SceneObject& grid, std::size_t product, std::string_view card) {
+    const Product& pack = kProducts[product];
+    Button& tile = AddTile(grid, pack.id, kTallTile, card);
+    SceneObject& list = DressTallTile(tile, pack.title, pack.picture);
+    const auto addContent = [&](ItemPack::PACK_TYPE type, std::string_view icon, int amount, const char* unit = "") {
+        if (amount == 0) return;
+        AddAmount(list, "Amount", kContentRow, icon, DataUtils::FormatAmount(amount) + unit)
+            .root->Add<ItemPack>(type, pack.id, amount);
+    };
+    addContent(ItemPack::PACK_TYPE::COIN, "coin", pack.coins);
+    addContent(ItemPack::PACK_TYPE::HPPACK, "health_pack", pack.healthPacks);
+    addContent(ItemPack::PACK_TYPE::PLAYER, "piece", pack.heroPieces, " 英雄碎片");
+    Sell(tile, product, DataUtils::ITEM_SHOP_TYPE::PACKAGE, AddPrice(tile, kTallPrice, "", Hue::green, "gem"));
+}
+
+void AddGemTile(SceneObject& grid, std::size_t product) {
+    const Product& gems = kProducts[product];
     Button& tile = AddTile(grid, gems.id, kWideTile, "card_blue");
-    AddAmount(tile.Object(), "Amount", {92, 28, 176, 50}, "gem", DataUtils::FormatAmount(gems.gems));
     AddGoods(tile.Object(), {-88, 4}, gems.picture);
-    AddPrice(tile, {96, -50, 160, 68}, gems.price, Hue::green);
-    tile.onClick.Connect(shop, [&gems] { GameIAPManager::Instance->BuyProduct(gems.id); });
-    AddImageButton(tile.Object(), fmt::format("{}Info", gems.id), {164, 82, 40, 40}, "info")
-        .onClick.Connect(shop, [&shop, &gems] { shop.ShowBuyPanel(gems); });
+    AddAmount(tile.Object(), "Amount", {96, 20, 168, 48}, "gem", DataUtils::FormatAmount(gems.gems));
+    ShopItem& item =
+        Sell(tile, product, DataUtils::ITEM_SHOP_TYPE::GEM, AddPrice(tile, {96, -52, 160, 68}, "", Hue::green));
+    item.btnInfo = &AddNode(tile.Object(), fmt::format("{}Info", gems.id), {158, 76, 64, 64}).Add<Button>();
+    AddIcon(item.btnInfo->Object(), "Icon", {0, 0, 48, 48}, "info");
 }
 
 }  // namespace
@@ -89,19 +105,23 @@ ShopManager& ShopManager::Build(SceneObject& parent, SceneObject& overlay) {
     });
 
     SceneObject& packs = AddGrid(screen.root, "Packs", {0, -76}, kTallTile, {12, 0}).Object();
-    SceneObject& gems = AddGrid(screen.root, "Gems", {0, -76}, kWideTile, {14, 16}, 3).Object();
-    self.pages = {&packs, &gems, &AddNode(screen.root, "LuckChest", {0, -76, 1200, 480})};
+    SceneObject& gemPage = AddNode(screen.root, "GemPage");
+    SceneObject& gems = AddGrid(gemPage, "Gems", {0, -60}, kWideTile, {14, 14}, 3).Object();
+    AddText(gemPage, "Note", {0, -311, 900, 30}, "本游戏不收取任何费用，点击即可领取宝石", 23, palette::kMist);
+    self.pages = {&packs, &gemPage, &AddNode(screen.root, "LuckChest", {0, -76, 1200, 480})};
     AddVideoTile(self, packs, true);
     AddVideoTile(self, packs, false);
     constexpr std::array kPackCards{"card_blue", "card_violet", "card_gold"};
     for (std::size_t i = 0; i < kProducts.size(); ++i) {
         if (kProducts[i].IsPack()) {
-            AddPackTile(self, packs, kProducts[i], kPackCards.at(i));
+            AddPackTile(packs, i, kPackCards.at(i));
         } else {
-            AddGemTile(self, gems, kProducts[i]);
+            AddGemTile(gems, i);
         }
     }
     self.BuildBuyPanel(overlay);
+    // Some screens open the shop on whichever tab it was left.
+    self.ChooseTab(0);
     return self;
 }
 

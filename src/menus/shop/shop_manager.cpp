@@ -36,8 +36,11 @@ void ShopManager::OnSwitchedOff() {
 
 void ShopManager::ChooseTab(int tab) {
     btnTabs.Select(tab);
-    if (tab < 0 || tab >= std::ssize(pages)) return;
-    for (SceneObject* page : pages) page->SetActive(page == pages[tab]);
+    if (tab >= 0 && tab < std::ssize(pages)) ShowShopItem(static_cast<DataUtils::ITEM_SHOP_TYPE>(tab));
+}
+
+void ShopManager::ShowShopItem(DataUtils::ITEM_SHOP_TYPE type) const {
+    for (SceneObject* page : pages) page->SetActive(page == pages[static_cast<int>(type)]);
 }
 
 void ShopManager::OpenMe() {

@@ -30,12 +30,15 @@ public:
 
     SceneObject& TabLuckyChest() const { return *pages.back(); }
     void ChooseTab(int tab);
+    void ShowShopItem(DataUtils::ITEM_SHOP_TYPE type) const;
     // On the luck chest.
     void OpenMe();
     void HideShop() { SetActive(false); }
     void ShowBuyPanel(const Product& product);
     void ShowBuyCompletePanel(std::string_view heroId);
     void WatchVideo(bool isCoin);
+    // For development; no button of the game runs it.
+    static void Add() { DataUtils::AddCoinAndGame(10000, 10000); }
 
     void OnCreate() override { Instance = this; }
     void OnSwitchedOff() override;

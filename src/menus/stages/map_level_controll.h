@@ -14,11 +14,20 @@ public:
 
     static MapLevelControll& Build(SceneObject& parent, int stage, int map, Vec2 at);
 
-    // Reads the map's state in the selected mode.
-    void RefreshMap(int currentMap);
+    // Reads the map's state in the selected mode. The chapter's current map then chooses itself.
+    void RefreshMap();
     void SwitchColor(bool selected);
+    // A locked map can be chosen too, to see what it holds.
+    void OnMapSelected();
+    bool MapHasUnlock() const { return canPlay; }
 
 private:
+    bool IsCurrent() const;
+    void CheckMapUnlock();
+    void CheckMapStars();
+    void GetMapInfo() const;
+    std::vector<std::string> GetRewardItemName() const;
+
     Image* imgMap_ = nullptr;
     Stars imgStars_;
     SceneObject* uiShiny_ = nullptr;

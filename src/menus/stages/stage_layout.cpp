@@ -28,7 +28,10 @@ StageManager& StageManager::Build(SceneObject& parent) {
     auto& self = screen.root.Add<StageManager>();
     self.txtStageName = &screen.title;
     screen.backdrop.SetSprite("");
-    screen.back.onClick.Connect(self, [&self] { MainMenuController::Instance->BackToMain(self.Object()); });
+    screen.back.onClick.Connect(self, [&self] {
+        MainMenuController::SoundClickButton();
+        MainMenuController::Instance->BackToMain(self.Object());
+    });
 
     for (int stage = 0; stage < kChapterCount; ++stage) {
         Chapter& chapter = self.gStages[stage];
@@ -38,12 +41,7 @@ StageManager& StageManager::Build(SceneObject& parent) {
         chapter.root->SetActive(false);
         for (int index = 0; index < kMapsPerChapter; ++index) {
             const Vec2 at{art.stops[index].x - kWholeView.w / 2, kWholeView.h / 2 - art.stops[index].y};
-            MapLevelControll& map = MapLevelControll::Build(*chapter.root, stage, index, at);
-            chapter.maps[index] = &map;
-            map.btn->onClick.Connect(self, [&self, &map] {
-                MainMenuController::SoundClickButton();
-                self.OnMapSelected(map);
-            });
+            chapter.maps[index] = &MapLevelControll::Build(*chapter.root, stage, index, at);
         }
     }
     self.gLevelEffect = &AddImage(screen.root, "Marker", {0, 62}, "menu/stage/pointer").Object();
@@ -71,12 +69,13 @@ void StageManager::BuildInfoBox() {
     SceneObject& box = AddImage(Object(), "Info", {440, -50, 380, 600}, "panel").Object();
     box.Add<PopIn>();
     SceneObject& ribbon = AddImage(box, "Ribbon", {0, 284, 350, 78}, "ribbon").Object();
-    txtLevel = &AddLabel(ribbon, "Level", {0, 10, 220, 42}, "", 34);
+    txtLevel = &AddLabel(ribbon, "Level", {0, 7, 220, 42}, "", 34);
 
     AddText(box, "Heading", {0, 228, 300, 30}, "任务目标", 26, palette::kBrown);
     float y = 172;
     for (MissionRow& mission : missions) {
         SceneObject& row = AddImage(box, "Mission", {0, y, 324, 66}, "well_paper").Object();
+        row.Add<BtnSelectMission>();
         mission.star = &AddIcon(row, "Star", {-130, 0, 44, 44});
         mission.name = &AddText(row, "Name", {26, -1, 252, 58}, "", 24, palette::kBrown, Align::Left);
         y -= 72;
@@ -91,7 +90,7 @@ void StageManager::BuildInfoBox() {
     imgItemDiamond = gems.root;
     for (ItemFrame& slot : imgItemReward) slot = AddItemFrame(rewards, "Reward", cell);
 
-    btnStart = &AddButton(box, "Start", {0, -218, 310, 92}, "开始战斗");
+    btnStart = &AddButton(box, "Start", {0, -218, 310, 92}, "");
     OnClick(*btnStart, *this, &StageManager::StartLevel);
 }
 

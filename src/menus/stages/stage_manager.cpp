@@ -15,12 +15,6 @@ namespace {
 constexpr int kLastMap = kMapsPerChapter - 1;
 constexpr std::array kModes{NORMAL, HARD, SUPERHARD};
 
-// The highest map won; -1 for none, and while the mode is closed.
-int HighestWon(int mode, int stage) {
-    const auto& stages = DataUtils::StagesOf(mode);
-    return stages.empty() ? -1 : stages.at(stage).levelUnlock;
-}
-
 void Notify(const std::string& text) {
     MainMenuController::Instance->ShowMapNotify(text);
 }
@@ -28,29 +22,43 @@ void Notify(const std::string& text) {
 }  // namespace
 
 void StageManager::OnSwitchedOn() {
-    stage_ = MainMenuController::Instance->stageSelected - 1;
-    // Mends a save that has a finished chapter and no hard mode.
-    const bool finished = DataUtils::lstAllStageNormal.at(stage_).levels[kLastMap].hasComplete;
-    if (finished && !DataUtils::StageHasInit(HARD)) DataUtils::UnlockHardMode(stage_);
-
-    gStages.at(stage_).root->SetActive(true);
-    int stars = 0;
-    for (const int mode : kModes) {
-        const auto& stages = DataUtils::StagesOf(mode);
-        if (!stages.empty()) stars += DataUtils::CalculateStarByStage(stages[stage_]);
-        btnModes[mode]->Object().Find("Icon")->SetActive(!IsModeOpen(mode));
-    }
-    txtTotalStageStars->SetText(fmt::format("{}/72", stars));
+    stageSelect_ = MainMenuController::Instance->stageSelected - 1;
+    gStages.at(stageSelect_).root->SetActive(true);
+    FetchStageData();
     ChooseMode(NORMAL);
 }
 
 void StageManager::OnSwitchedOff() {
-    levelControll = nullptr;
+    ResetInfo();
     for (const Chapter& chapter : gStages) chapter.root->SetActive(false);
 }
 
+void StageManager::FetchStageData() {
+    // Mends a save that has a finished chapter and no hard mode.
+    const bool finished = DataUtils::lstAllStageNormal.at(stageSelect_).levels[kLastMap].hasComplete;
+    if (finished && !DataUtils::StageHasInit(HARD)) DataUtils::UnlockHardMode(stageSelect_);
+
+    int stars = 0;
+    for (const int mode : kModes) {
+        const auto& stages = DataUtils::StagesOf(mode);
+        if (!stages.empty()) stars += DataUtils::CalculateStarByStage(stages[stageSelect_]);
+        btnModes[mode]->Object().Find("Icon")->SetActive(!IsModeOpen(mode));
+    }
+    txtTotalStageStars->SetText(fmt::format("{}/72", stars));
+}
+
+void StageManager::ResetInfo() {
+    levelControll = nullptr;
+    stageSelect_ = mapSelect_ = -1;
+}
+
+int StageManager::HighestWon(int mode, int stage) {
+    const auto& stages = DataUtils::StagesOf(mode);
+    return stages.empty() ? -1 : stages.at(stage).levelUnlock;
+}
+
 bool StageManager::IsModeOpen(int mode) const {
-    return mode == NORMAL || (HighestWon(mode - 1, stage_) >= kLastMap && !DataUtils::StagesOf(mode).empty());
+    return mode == NORMAL || (HighestWon(mode - 1, stageSelect_) >= kLastMap && !DataUtils::StagesOf(mode).empty());
 }
 
 void StageManager::ChooseMode(int mode) {
@@ -60,29 +68,24 @@ void StageManager::ChooseMode(int mode) {
     RefreshMap();
 }
 
-void StageManager::RefreshMap() {
-    const int current = std::min(HighestWon(DataUtils::modeSelected, stage_) + 1, kLastMap);
-    for (MapLevelControll* map : gStages[stage_].maps) map->RefreshMap(current);
-    OnMapSelected(*gStages[stage_].maps[current]);
+void StageManager::RefreshMap() const {
+    for (MapLevelControll* map : gStages[stageSelect_].maps) map->RefreshMap();
 }
 
-void StageManager::OnMapSelected(MapLevelControll& map) {
-    levelControll = &map;
-    if (map.canPlay) {
-        for (MapLevelControll* other : gStages[stage_].maps) other->SwitchColor(other == &map);
-        gLevelEffect->SetParent(&map.Object());
-    }
-    SetHue(*btnStart, map.canPlay ? Hue::gold : Hue::grey);
-    FillMapInfo(map.mapIndex);
-    FillRewards(map.mapIndex);
+void StageManager::SwitchColor(int mapIndex) const {
+    for (MapLevelControll* map : gStages[stageSelect_].maps) map->SwitchColor(map->mapIndex == mapIndex);
 }
 
-void StageManager::FillMapInfo(int map) {
-    const Mission& row = DataController::instance->allMission[stage_].missionData[map];
-    const std::array names{row.mission1name, row.mission2name, row.mission3name};
-    const auto& results = DataUtils::GetMapByIndex(stage_, map).mission;
-    txtLevel->SetText("Level " + row.level);
+void StageManager::FillMapInfo(const Mission& mission, int stage, int map) {
+    stageSelect_ = stage;
+    mapSelect_ = map;
+    txtLevel->SetText("Level " + mission.level);
+    imgItemDiamond->SetActive(!DataUtils::First3Star(DataUtils::modeSelected, stage, map));
+    SetHue(*btnStart, levelControll->MapHasUnlock() ? Hue::gold : Hue::grey);
+    LabelOf(*btnStart).SetText(levelControll->MapHasUnlock() ? "开始战斗" : "未解锁");
 
+    const std::array names{mission.mission1name, mission.mission2name, mission.mission3name};
+    const auto& results = DataUtils::GetMapByIndex(stage, map).mission;
     // The passed missions come first.
     auto shown = missions.begin();
     for (const bool passed : {true, false}) {
@@ -94,31 +97,14 @@ void StageManager::FillMapInfo(int map) {
     }
 }
 
-void StageManager::FillRewards(int map) {
-    const int mode = DataUtils::modeSelected;
-    imgItemDiamond->SetActive(!DataUtils::First3Star(mode, stage_, map));
-    for (const ItemFrame& slot : imgItemReward) slot.root->SetActive(false);
-
-    // Only the first wins of the first chapter give whole items.
-    const bool givesWholeItems = stage_ == 0 && mode == NORMAL && !DataUtils::GetMapByIndex(stage_, map).hasComplete;
-    const auto drops = DataController::instance->DropsOf(mode, stage_, map);
-    for (std::size_t i = 0; i < std::min(drops.size(), imgItemReward.size()); ++i) {
-        const std::string id = drops[i].ID.substr(drops[i].ID.starts_with("M-") ? 2 : 0);
-        if (!DataUtils::dicSpriteData.contains(id)) continue;
-        const bool isPiece = !givesWholeItems || id == "W1" || id.starts_with('P');
-        imgItemReward[i].Show("frame_normal", DataUtils::GetSpriteByName(id.substr(0, 1)), isPiece);
-        imgItemReward[i].root->SetActive(true);
-    }
-}
-
 void StageManager::StartLevel() {
     MainMenuController::SoundClickButton();
-    if (!levelControll) return Notify("请选择任务进行游戏");
-    if (!levelControll->canPlay && !DataController::instance->isHack) {
-        return Notify(fmt::format("任务 {} 暂未解锁", levelControll->mapIndex + 1));
+    if (stageSelect_ < 0 || mapSelect_ < 0) return Notify("请选择任务进行游戏");
+    if (!levelControll->MapHasUnlock() && !DataController::instance->isHack) {
+        return Notify(fmt::format("任务 {} 暂未解锁", mapSelect_ + 1));
     }
-    DataParam::indexStage = stage_;
-    DataParam::indexMap = levelControll->mapIndex;
+    DataParam::indexStage = stageSelect_;
+    DataParam::indexMap = mapSelect_;
     DataUtils::CheckEquipWeapon();
     MissionController::Instance->AddMission();
     DataController::instance->DoAchievement(kAchieveLevelsStarted, 1);

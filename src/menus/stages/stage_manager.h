@@ -9,6 +9,9 @@ namespace zentrix {
 
 class MapLevelControll;
 
+// Marks a mission's row in the info box. It does nothing.
+class BtnSelectMission : public Component {};
+
 // One chapter's path of maps in three modes, with the chosen map's missions and rewards, and the way into battle.
 class StageManager : public Component {
 public:
@@ -39,10 +42,15 @@ public:
 
     static StageManager& Build(SceneObject& parent);
 
+    // The highest map won; -1 for none, and while the mode is closed.
+    static int HighestWon(int mode, int stage);
+
     // Refuses a mode whose predecessor is not finished in this chapter.
     void ChooseMode(int mode);
-    // A locked map can be chosen too, to see what it holds.
-    void OnMapSelected(MapLevelControll& map);
+    // Gives one map of the chapter the selected look.
+    void SwitchColor(int mapIndex) const;
+    void InitLevelSelectEffect(SceneObject& button) const { gLevelEffect->SetParent(&button); }
+    void FillMapInfo(const Mission& mission, int stage, int map);
     void StartLevel();
 
     void OnCreate() override { Instance = this; }
@@ -51,12 +59,14 @@ public:
 
 private:
     void BuildInfoBox();
+    void FetchStageData();
     bool IsModeOpen(int mode) const;
-    void RefreshMap();
-    void FillMapInfo(int map);
-    void FillRewards(int map);
+    void RefreshMap() const;
+    void ResetInfo();
 
-    int stage_ = 0;
+    // From 0; -1 while nothing is chosen.
+    int stageSelect_ = -1;
+    int mapSelect_ = -1;
 };
 
 }  // namespace zentrix
