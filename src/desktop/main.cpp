@@ -31,6 +31,7 @@ int Main(int argc, char** argv) {
     cli.add_option("--data-dir", options.dataDir, "Folder of the save and the log")->type_name("DIR");
     CLI11_PARSE(cli, argc, argv);
     options.display = fullscreen ? Display::Fullscreen : Display::Window;
+    host.logQueries = bridgeDemo;
 
     Game game(options, bridgeDemo ? Start::BridgeDemo : Start::Game);
     if (const std::string& aside = Store::Get().MovedAsideTo(); !aside.empty()) {

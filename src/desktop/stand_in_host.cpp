@@ -21,13 +21,20 @@ void AnswerVideo(bool watched) {
 }  // namespace
 
 HostValue StandInHost::Call(std::string_view method, const std::vector<HostValue>& arguments) {
+    if (method == kCommandMethod) {
+        Command(SendAndroid{std::get<std::int32_t>(arguments.at(0))}, std::get<std::string>(arguments.at(1)));
+    } else if (method != kReportMethod) {
+        if (logQueries) Log::Info("Host query {}", method);
+        return Query(method);
+    }
+    return {};
+}
+
+HostValue StandInHost::Query(std::string_view method) const {
     if (method == "requestChannelValue") return static_cast<std::int32_t>(ChannelName::Kesmoor);
     if (method == "getVideoFlag" || method == "getHiddenVideoFlag") return video != VideoPolicy::None;
     if (method == "getIntersFlag" || method == "getBigNativeFlag" || method == "isSupportExit") return false;
-    if (method == kReportMethod) return {};
-    if (method != kCommandMethod) throw std::invalid_argument("no such method");
-    Command(SendAndroid{std::get<std::int32_t>(arguments.at(0))}, std::get<std::string>(arguments.at(1)));
-    return {};
+    throw std::invalid_argument("no such method");
 }
 
 void StandInHost::Command(SendAndroid code, const std::string& payload) {

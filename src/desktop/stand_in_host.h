@@ -25,8 +25,10 @@ public:
     HostValue Call(std::string_view method, const std::vector<HostValue>& arguments) override;
 
     VideoPolicy video;
+    bool logQueries = false;  // For the demonstration: the game itself asks some of them in every frame.
 
 private:
+    HostValue Query(std::string_view method) const;
     void Command(SendAndroid code, const std::string& payload);
     void PlayVideo() const;
     void AnswerArchive(const std::string& version);

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "engine/animation/tween.h"
+#include "engine/core/world.h"
+#include "engine/platform/input.h"
 #include "widgets/widgets.h"
 
 namespace zentrix {
@@ -16,6 +18,7 @@ public:
     explicit VideoCard(void (*ended)(bool)) : ended_(ended) {}
 
     void OnCreate() override {
+        Input::Get().SetCovered(true);
         const Modal card = AddModal(Object(), "Card", "激励视频", {560, 400});
         AddIcon(card.body, "Icon", {0, 62, 130, 130}, "video");
         AddLabel(card.body, "Note", {0, -36, 480, 40}, "倒计时结束即可获得奖励", 28);
@@ -36,6 +39,7 @@ private:
     }
 
     void End(bool watched) {
+        Input::Get().SetCovered(false);
         Object().Destroy();
         ended_(watched);
     }
@@ -46,6 +50,8 @@ private:
 }  // namespace
 
 void ShowVideoCard(void (*ended)(bool watched)) {
+    // Two cards would answer twice, and pay the last request twice.
+    if (!World::FindAll<VideoCard>().empty()) return;
     SceneObject& canvas = AddCanvas("VideoCard", kAboveEverything);
     canvas.KeepAcrossScenes();
     canvas.Add<VideoCard>(ended);

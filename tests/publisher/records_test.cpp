@@ -23,6 +23,7 @@ TEST_F(WebBuildTest, RepliesAreReadByMemberName) {
     EXPECT_EQ(Heard(), (Lines{"b 5", "size 42"}));
 
     EXPECT_FALSE(ZelJson::FromJson<MPushReqItemsRsp>(R"({"result":{"contents":[5]}})"));
+    EXPECT_EQ(QorpChannels::GetChannelID(), -1);
 }
 
 }  // namespace

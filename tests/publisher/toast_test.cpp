@@ -19,11 +19,11 @@ TEST_F(ToastTest, GrowsInHoldsAndFadesOutInGameTime) {
     Time::SetScale(1);
     for (const auto& [seconds, alpha] : {std::pair{0.05f, 0.33f}, {0.1f, 1}, {2, 1}, {0.25f, 0.5f}}) {
         Wait(seconds);
-        EXPECT_NEAR(toast.Group->color.a, alpha, 0.01f);
-        EXPECT_TRUE(toast.Group->blocksInput);
+        EXPECT_NEAR(toast.CanvasGroup->color.a, alpha, 0.01f);
+        EXPECT_TRUE(toast.CanvasGroup->blocksInput);
     }
     Wait(0.3f);
-    EXPECT_FALSE(toast.IsShow || toast.Group->blocksInput);
+    EXPECT_FALSE(toast.IsShow || toast.CanvasGroup->blocksInput);
 }
 
 TEST_F(ToastTest, TheWebArchiveSaysSoWhenNobodyIsSignedIn) {

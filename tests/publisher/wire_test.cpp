@@ -42,12 +42,22 @@ TEST_F(WireTest, EveryOperationSendsItsCodeAndPayload) {
         {[&] { Kit().HideFloatIcon(); }, "35:"},
         {[&] { manager.setReportEvent("e"); }, "36:e"},
         {[&] { manager.SelectmutualPush(2); }, "37:2"},
-        {[&] { Kit().SetUserProperty({"a", 1, true, 0.5f, "a", "x"}); }, R"(38:{"a":"x","True":0.5})"},
-        {[&] { Kit().DotEvent("e", "f", "v", EventLevel::Level_3); }, R"({"eventName":"e","data":{"f":"v"},"level":3})"},
+        {[&] {
+             Kit().SetUserProperty({"a", 1, true, 0.5f, "a", "x"});
+         },
+         R"(38:{"a":"x","True":0.5})"},
+        {[&] { Kit().DotEvent("e", "f", "v", EventLevel::Level_3); },
+         R"({"eventName":"e","data":{"f":"v"},"level":3})"},
         {[&] { Kit().DotEvent("e", "f", "", EventLevel::Level_3); }, R"({"eventName":"e","data":{"f":1},"level":0})"},
         {[&] { Kit().DotEvent("e", " ", 2, EventLevel::Level_1); }, R"({"eventName":"e","data":{},"level":1})"},
-        {[&] { Kit().DoEventMultiple("e", {"n", 0.1f, "b", true, "odd"}); }, R"({"eventName":"e","data":{"n":0.1,"b":true},"level":0})"},
-        {[&] { Kit().DoEventMultiple("e", KVItems{{{"z", 1}, {2, "y"}}}, EventLevel::Level_2); }, R"({"eventName":"e","data":{"z":1,"2":"y"},"level":2})"},
+        {[&] {
+             Kit().DoEventMultiple("e", {"n", 0.1f, "b", true, "odd"});
+         },
+         R"({"eventName":"e","data":{"n":0.1,"b":true},"level":0})"},
+        {[&] {
+             Kit().DoEventMultiple("e", KVItems{{{"z", 1}, {2, "y"}}}, EventLevel::Level_2);
+         },
+         R"({"eventName":"e","data":{"z":1,"2":"y"},"level":2})"},
     };
     for (const auto& [operation, expected] : table) {
         operation();
@@ -56,7 +66,8 @@ TEST_F(WireTest, EveryOperationSendsItsCodeAndPayload) {
 }
 
 TEST_F(WireTest, SendsNothingThatIsNotReadyOrNotWhole) {
-    for (const char* flag : {"getIntersFlag", "getVideoFlag", "getBigNativeFlag", "getHiddenVideoFlag"}) host.queries[flag] = false;
+    for (const char* flag : {"getIntersFlag", "getVideoFlag", "getBigNativeFlag", "getHiddenVideoFlag"})
+        host.queries[flag] = false;
     Kit().ShowInters("x");
     Kit().ShowVideo("x", {});
     Kit().ShowBigNative();
@@ -101,10 +112,11 @@ TEST_F(WireTest, EveryAnswerRunsItsActionAndMalformedOnesAreDropped) {
         {R"({"type":7})", {"dropped"}},
         {R"([7,"1"])", {"dropped"}},
         {"{", {"dropped"}},
+        {R"({"type":8,"msg":)" + std::string(200'000, '[') + std::string(200'000, ']') + "}", {"dropped"}},
     };
     for (const auto& [answer, expected] : table) {
         Receive(answer);
-        EXPECT_EQ(Heard(), expected) << answer;
+        EXPECT_EQ(Heard(), expected) << answer.substr(0, 60);
     }
     EXPECT_EQ(SDKManager::Instance().GetUid(), "u7");
 }
@@ -164,7 +176,8 @@ TEST_F(WireTest, ClientEventsReachEachListenerOnceLatestFirst) {
         void OnClientEventHandler(ClientEventType, const std::vector<KitValue>&) override { action(); }
         Callback<> action;
     } a(Note("a")), b(Note("b"));
-    for (Listener* listener : {&a, &b, &a}) EventManager::Instance().RegisterClientEventListener(ClientEventType::ReturnGame, listener);
+    for (Listener* listener : {&a, &b, &a})
+        EventManager::Instance().RegisterClientEventListener(ClientEventType::ReturnGame, listener);
     Kit().ShowVideo("x", {});
     EXPECT_EQ(Heard(), (Lines{"b", "a"}));
 }

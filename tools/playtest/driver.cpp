@@ -18,6 +18,7 @@ int FramesIn(float seconds) {
 
 Driver::Driver(DriverOptions options) : options_(std::move(options)) {
     if (options_.dataDir.empty()) options_.dataDir = tempDir_.emplace().Path();
+    host_.logQueries = options_.start == Start::BridgeDemo;
     Log::faulted.Connect(*this, [this](std::string_view fault) { faults_.emplace_back(fault); });
 }
 

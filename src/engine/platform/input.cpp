@@ -19,7 +19,7 @@ void Input::TakeKeys() {
     changed_.reset();
     for (; !keyQueue_.empty(); keyQueue_.pop_front()) {
         const auto [key, down] = keyQueue_.front();
-        if (held_[Index(key)] == down) continue;
+        if (held_[Index(key)] == down || (down && covered_)) continue;
         if (changed_[Index(key)]) return;
         held_[Index(key)] = down;
         changed_[Index(key)] = true;

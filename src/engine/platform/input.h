@@ -61,6 +61,9 @@ public:
     void PushKey(Key key, bool down) { keyQueue_.push_back({key, down}); }
     void PushPointer(const PointerEvent& event) { pointerQueue_.push_back(event); }
 
+    // While something of the host's lies over the game, key presses do not reach it. Releases still do.
+    void SetCovered(bool covered) { covered_ = covered; }
+
     // A press and its release never fall into one frame, however close together they came.
     void BeginFrame();
 
@@ -80,6 +83,7 @@ private:
     std::bitset<kKeyNames.size()> held_;
     std::bitset<kKeyNames.size()> changed_;
     bool lastWasKeyboard_ = false;
+    bool covered_ = false;
 };
 
 }  // namespace zentrix

@@ -32,29 +32,27 @@ std::string Report(const std::string& eventName, const Json& data, EventLevel le
 
 }  // namespace
 
-namespace ReportDataCreator {
-
-std::string CreateReportJson(const std::string& eventName, const std::string& fieldName, const KitValue& value,
-                             EventLevel level) {
+std::string ReportDataCreator::CreateReportJson(const std::string& eventName, const std::string& fieldName,
+                                                const KitValue& value, EventLevel level) {
     return Report(eventName, Field(fieldName, value), level);
 }
 
-std::string CreateReportJson(const std::string& eventName, const KeyValues& values, EventLevel level) {
+std::string ReportDataCreator::CreateReportJson(const std::string& eventName, const KeyValues& values,
+                                                EventLevel level) {
     return Report(eventName, Pairs(values, AsWritten), level);
 }
 
-std::string CreateDataReportJson(const std::string& fieldName, const KitValue& value) {
+std::string ReportDataCreator::CreateDataReportJson(const std::string& fieldName, const KitValue& value,
+                                                    EventLevel /*level*/) {
     return ZelJson::ToJson(Field(fieldName, value));
 }
 
-std::string CreateDataReportJson(const KeyValues& values) {
+std::string ReportDataCreator::CreateDataReportJson(const KeyValues& values, EventLevel /*level*/) {
     return ZelJson::ToJson(Pairs(values, AsWritten));
 }
 
-std::string CreateUserPropertyJson(const KeyValues& values) {
+std::string ReportDataCreator::CreateUserPropertyJson(const KeyValues& values) {
     return ZelJson::ToJson(Pairs(values, Widened));
 }
-
-}  // namespace ReportDataCreator
 
 }  // namespace zentrix

@@ -8,19 +8,17 @@
 namespace zentrix {
 
 // Writes the JSON texts of analytics reports and user properties.
-namespace ReportDataCreator {
+struct ReportDataCreator {
+    // {"eventName": ..., "data": {...}, "level": ...}
+    static std::string CreateReportJson(const std::string& eventName, const std::string& fieldName,
+                                        const KitValue& value, EventLevel level);
+    static std::string CreateReportJson(const std::string& eventName, const KeyValues& values, EventLevel level);
 
-// {"eventName": ..., "data": {...}, "level": ...}
-std::string CreateReportJson(const std::string& eventName, const std::string& fieldName, const KitValue& value,
-                             EventLevel level);
-std::string CreateReportJson(const std::string& eventName, const KeyValues& values, EventLevel level);
+    // The "data" object alone, which has no place for the level.
+    static std::string CreateDataReportJson(const std::string& fieldName, const KitValue& value, EventLevel level);
+    static std::string CreateDataReportJson(const KeyValues& values, EventLevel level);
 
-// The "data" object alone.
-std::string CreateDataReportJson(const std::string& fieldName, const KitValue& value);
-std::string CreateDataReportJson(const KeyValues& values);
-
-std::string CreateUserPropertyJson(const KeyValues& values);
-
-}  // namespace ReportDataCreator
+    static std::string CreateUserPropertyJson(const KeyValues& values);
+};
 
 }  // namespace zentrix

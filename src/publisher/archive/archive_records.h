@@ -39,6 +39,12 @@ struct QorpArchiveKeyData {
     std::int64_t version = 0;
     std::string content;
 
+    void Set(std::int64_t newVersion, const std::string& newContent) {
+        version = newVersion;
+        content = newContent;
+    }
+    QorpArchiveKeyData Clone() const { return *this; }
+
     void Members(auto& visit) {
         visit("key", key);
         visit("version", version);

@@ -17,14 +17,14 @@ void LocalHostCloudArchive::Set(const DataItem& item) {
 }
 
 std::string LocalHostCloudArchive::ToJson() const {
-    Json tree = Json::object();
-    for (const DataItem& item : Data) tree[item.Key] = ZelJson::Write(item);
-    return ZelJson::ToJson(tree);
+    ZelJsonObject entries;
+    for (const DataItem& item : Data) entries[item.Key] = ZelJson::Write(item);
+    return entries.ToJson();
 }
 
 void LocalHostCloudArchive::FromJson(const std::string& content) {
     Data.clear();
-    for (const auto& [key, stored] : ZelJson::FromJson<ZelJsonObject>(content).value_or(ZelJsonObject{})) {
+    for (const auto& [key, stored] : ZelJsonObject::FromJson(content).value_or(ZelJsonObject{})) {
         const auto item = ZelJson::FromJson<DataItem>(stored.dump());
         if (!item) return Data.clear();
         Data.push_back({key, item->Version, item->Content});

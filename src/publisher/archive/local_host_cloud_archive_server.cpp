@@ -17,7 +17,7 @@ LocalHostCloudArchiveServer& LocalHostCloudArchiveServer::Instance() {
 void LocalHostCloudArchiveServer::StartServer(int autoSyncTime, bool inEditor) {
     IsTavikEditor = inEditor;
     Cloud.FromJson(Store::Get().GetString(KEY_LOCAL_HOST_CLOUD_ARCHIVE_SERVER_PLAYER_PREFS_KEY));
-    Cache = Cloud;
+    CopyData(Cloud, Cache);
     CurrentTime = 0;
     AutoSyncTime = autoSyncTime < 1 ? kFallbackSyncTime : autoSyncTime;
     IsRunning = true;
@@ -59,7 +59,7 @@ void LocalHostCloudArchiveServer::TryAutoUploadSync() {
 void LocalHostCloudArchiveServer::UploadSync() {
     if (IsTavikEditor) {
         ZelboSdk::InvokeOnCloudArchiveSyncBegin();
-        Cloud = Cache;
+        CopyData(Cache, Cloud);
     }
     Store& store = Store::Get();
     store.SetString(KEY_LOCAL_HOST_CLOUD_ARCHIVE_SERVER_PLAYER_PREFS_KEY, Cloud.ToJson());

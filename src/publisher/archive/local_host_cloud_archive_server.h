@@ -26,6 +26,7 @@ public:
     void GetKeys(const Callback<CloudArchiveGetKeysResult>& success, const Callback<std::string>& fail) const;
     void UploadSync();
     void TryAutoUploadSync();
+    static void CopyData(const LocalHostCloudArchive& from, LocalHostCloudArchive& to) { to.Data = from.Data; }
 
     LocalHostCloudArchive Cloud, Cache;
     float AutoSyncTime = 30;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/clock.h"
-#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "publisher/kit/persistent_object.h"
 #include "publisher/kit/zelbo_sdk.h"
@@ -101,7 +99,7 @@ void QorpCloudArchive::SetArchiveData(const std::string& key, std::int64_t versi
     if (!CheckSignedIn()) return;
     cacheWorkId_.clear();
     const auto found = std::ranges::find(Modifies, key, &QorpArchiveKeyData::key);
-    (found == Modifies.end() ? Modifies.emplace_back() : *found) = {key, version, content};
+    found == Modifies.end() ? Modifies.push_back({key, version, content}) : found->Set(version, content);
 }
 
 void QorpCloudArchive::OnFrame(float /*deltaTime*/) {
@@ -115,37 +113,29 @@ void QorpCloudArchive::TrySync() {
     CurrentSyncTime = 0;
     AUTO_SYNC_TIME = kLaterSyncTime;
     if (Modifies.empty()) return;
-    cacheWorkId_ = std::to_string(Clock::UnixMilliseconds()) + "_" + std::to_string(Random::Int(1, 49999));
-    syncWork_ = QorpArchiveSyncWork{cacheWorkId_, {Modifies.begin(), Modifies.end()}};
+    // The earlier work ends here, and its replies with it.
+    cacheWorkId_ = syncWork_.emplace(Modifies, *this).GetWorkId();
     onSyncBegin_();
-    Save64KWork();
+    syncWork_->StartWork();
 }
 
-void QorpCloudArchive::Save64KWork() {
-    Json data = ZelJson::Write(syncWork_->queue.front());
-    syncWork_->queue.pop_front();
-    data["work"] = syncWork_->queue.empty() ? "end" : "do";
-    data["work_id"] = syncWork_->workId;
-    const auto answered = [this, workId = syncWork_->workId](bool ok, const std::string& /*body*/) {
-        const bool disposed = !syncWork_ || syncWork_->workId != workId;
-        if (disposed) return;
-        if (!ok) return OnSyncWorkFail();
-        syncWork_->queue.empty() ? OnSyncWorkSuccess() : Save64KWork();
-    };
+void QorpCloudArchive::Save64KWork(const std::string& key, std::int64_t version, const std::string& content, bool isEnd,
+                                   const std::string& workId, Callback<> success, Callback<> fail) {
+    const Json data{
+        {"key", key}, {"version", version}, {"content", content}, {"work", isEnd ? "end" : "do"}, {"work_id", workId}};
+    const auto answered = [success, fail](bool ok, const std::string& /*body*/) { ok ? success() : fail(); };
     Api("/user/archive/save_64k_work", data, {*this, answered});
 }
 
-void QorpCloudArchive::OnSyncWorkSuccess() {
-    const bool upToDate = syncWork_->workId == cacheWorkId_;
-    syncWork_.reset();
-    if (!upToDate) return;
+void QorpCloudArchive::OnSyncWorkSuccess(const QorpArchiveSyncWork& work) {
+    if (work.GetWorkId() != cacheWorkId_) return;
     Modifies.clear();
+    syncWork_.reset();
     onSyncEnd_();
 }
 
-void QorpCloudArchive::OnSyncWorkFail() {
-    syncWork_.reset();
-    CurrentSyncTime = std::max(CurrentSyncTime, AUTO_SYNC_TIME - kRetryTime);
+void QorpCloudArchive::OnSyncWorkFail(const QorpArchiveSyncWork& work) {
+    if (syncWork_ && &work == &*syncWork_) CurrentSyncTime = std::max(CurrentSyncTime, AUTO_SYNC_TIME - kRetryTime);
 }
 
 }  // namespace zentrix

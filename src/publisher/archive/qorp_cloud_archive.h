@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,14 +8,9 @@
 #include "engine/core/json.h"
 #include "engine/core/signal.h"
 #include "publisher/archive/archive_records.h"
+#include "publisher/archive/qorp_archive_sync_work.h"
 
 namespace zentrix {
-
-// One upload: the entries that are still to go, a request for each.
-struct QorpArchiveSyncWork {
-    std::string workId;
-    std::deque<QorpArchiveKeyData> queue;
-};
 
 // The client of the publisher's web archive. Changes collect here and go up in the background.
 class QorpCloudArchive : public Component {
@@ -34,6 +28,15 @@ public:
     void SetArchiveData(const std::string& key, std::int64_t version, const std::string& content);
     void UploadSyncArchive() { TrySync(); }
 
+    // The action gets whether the server said "ok", and the reply or the error text.
+    void Api(const std::string& route, const Json& data, Callback<bool, std::string> cb);
+
+    // For the running upload.
+    void Save64KWork(const std::string& key, std::int64_t version, const std::string& content, bool isEnd,
+                     const std::string& workId, Callback<> success, Callback<> fail);
+    void OnSyncWorkSuccess(const QorpArchiveSyncWork& work);
+    void OnSyncWorkFail(const QorpArchiveSyncWork& work);
+
     bool IsRunning = false;
     float CurrentSyncTime = 0;
     std::vector<QorpArchiveKeyData> Modifies;  // Changed since the last complete upload.
@@ -42,12 +45,7 @@ public:
 
 private:
     bool CheckSignedIn() const;
-    // The action gets whether the server said "ok", and the reply or the error text.
-    void Api(const std::string& route, const Json& data, Callback<bool, std::string> cb);
     void TrySync();
-    void Save64KWork();
-    void OnSyncWorkSuccess();
-    void OnSyncWorkFail();
 
     std::int64_t userid_ = 0;
     std::string userToken_;

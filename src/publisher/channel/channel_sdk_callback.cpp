@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "engine/core/log.h"
-#include "publisher/channel/channel_sdk_interface.h"
 #include "publisher/channel/sdk_manager.h"
 #include "publisher/kit/persistent_object.h"
 #include "publisher/kit/zel_json.h"
@@ -36,16 +35,6 @@ std::optional<bool> ParseBool(std::string text) {
     return text == "true";
 }
 
-// The payload is two booleans joined by "_".
-void OnSelectResult(const std::string& msg) {
-    const size_t first = msg.find('_');
-    const std::string rest = first == std::string::npos ? "" : msg.substr(first + 1);
-    const auto reqSuccess = ParseBool(msg.substr(0, first));
-    const auto isContain = ParseBool(rest.substr(0, rest.find('_')));
-    if (!reqSuccess || !isContain) return Log::Error("Dropped a malformed answer about blocked words: {}", msg);
-    ChannelSDKInterface::Instance().OnBlockedWordsResult(*reqSuccess, *isContain);
-}
-
 }  // namespace
 
 ChannelSDKCallback& ChannelSDKCallback::InitCallback() {
@@ -73,27 +62,38 @@ void ChannelSDKCallback::recieveMessageFromAndroid(std::string_view data) {
 }
 
 void ChannelSDKCallback::Dowork(FromAndroid type, const std::string& msg) {
-    const ChannelSDKInterface& channel = ChannelSDKInterface::Instance();
     switch (type) {
-        case FromAndroid::InitSDKSuccessful:
-            Log::Info("The native kit has started");
-            return channel.OnInitSDKSuccessful();
-        case FromAndroid::InitSDKFail: Log::Info("The native kit failed to start"); return channel.OnInitSDKFail();
+        case FromAndroid::InitSDKSuccessful: Log::Info("The native kit has started"); return OnInitSDKSuccessful();
+        case FromAndroid::InitSDKFail: Log::Info("The native kit failed to start"); return OnInitSDKFail();
         case FromAndroid::LoginSuccess:
             Log::Info("The sign-in succeeded");
-            channel.OnLoginSuccess();
-            IsLogin = true;
+            OnLoginSuccess();
             SDKManager::Instance().uid = msg;
             return Log::Info("uid为{}", msg);
-        case FromAndroid::LoginFail: Log::Info("The sign-in failed"); return channel.OnLoginFail();
-        case FromAndroid::onResult: return channel.OnRewardVideo(msg);
-        case FromAndroid::onResourceResult: return channel.OnResourceResult(msg);
-        case FromAndroid::LogOut: return channel.OnLoginOut();
-        case FromAndroid::onSwitchAccount: return channel.OnSwitchAccount();
-        case FromAndroid::GameArchive: return channel.OnGameArchiveResult(msg);
+        case FromAndroid::LoginFail: Log::Info("The sign-in failed"); return OnLoginFail();
+        case FromAndroid::onResult: return OnRewardVideo(msg);
+        case FromAndroid::onResourceResult: return OnResourceResult(msg);
+        case FromAndroid::LogOut: return OnLoginOut();
+        case FromAndroid::onSwitchAccount: return OnSwitchAccount();
+        case FromAndroid::GameArchive: return OnGameArchiveResult(msg);
         case FromAndroid::OnSelectResult: return OnSelectResult(msg);
         default: return;
     }
+}
+
+void ChannelSDKCallback::OnLoginSuccess() {
+    Channel().OnLoginSuccess();
+    IsLogin = true;
+}
+
+// The payload is two booleans joined by "_".
+void ChannelSDKCallback::OnSelectResult(const std::string& msg) {
+    const size_t first = msg.find('_');
+    const std::string rest = first == std::string::npos ? "" : msg.substr(first + 1);
+    const auto reqSuccess = ParseBool(msg.substr(0, first));
+    const auto isContain = ParseBool(rest.substr(0, rest.find('_')));
+    if (!reqSuccess || !isContain) return Log::Error("Dropped a malformed answer about blocked words: {}", msg);
+    OnBlockedWordsResult(*reqSuccess, *isContain);
 }
 
 }  // namespace zentrix

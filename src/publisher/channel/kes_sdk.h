@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <string>
 
 #include "engine/core/signal.h"
 #include "publisher/analytics/shu_shu.h"
@@ -8,7 +8,7 @@
 
 namespace zentrix {
 
-// What the facade asks of a channel, in groups.
+// What the facade asks of a channel, in groups. No channel has a use for the name of an ad's scene.
 
 struct IBannerAd {
     virtual void ShowBanner(BannerType type) = 0;
@@ -18,11 +18,13 @@ struct IBannerAd {
 struct IIntersAd {
     virtual bool GetIntersFlag() = 0;
     virtual void ShowInters() = 0;
+    void ShowInters(const std::string& /*sceneName*/) { ShowInters(); }
 };
 
 struct IVideoAd {
     virtual bool GetVideoFlag() = 0;
     virtual void ShowVideo() = 0;
+    void ShowVideo(const std::string& /*sceneName*/) { ShowVideo(); }
 };
 
 struct IBigNativeAd {

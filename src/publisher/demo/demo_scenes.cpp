@@ -40,8 +40,7 @@ private:
 // Shows one of its panels at a time, by their tabs.
 class CanvasManager : public Component {
 public:
-    CanvasManager(Tabs tabs, std::vector<SceneObject*> panels)
-        : tabs_(std::move(tabs)), gamePanel_(std::move(panels)) {}
+    CanvasManager(Tabs tabs, std::vector<SceneObject*> panels) : tabs_(std::move(tabs)), GamePanel(std::move(panels)) {}
 
     void OnFirstActivation() override {
         tabs_.OnChosen(*this, [this](int index) { Show(index); });
@@ -51,11 +50,11 @@ public:
 private:
     void Show(int index) {
         tabs_.Select(index);
-        for (int i = 0; SceneObject * panel : gamePanel_) panel->SetActive(i++ == index);
+        for (int i = 0; SceneObject * panel : GamePanel) panel->SetActive(i++ == index);
     }
 
     Tabs tabs_;
-    std::vector<SceneObject*> gamePanel_;
+    std::vector<SceneObject*> GamePanel;
 };
 
 SceneObject& AddDemoScreen(std::string_view title) {

@@ -1,6 +1,7 @@
 #include "publisher/kit/global_object.h"
 
 #include "engine/core/world.h"
+#include "engine/graphics/sprite_library.h"
 
 namespace zentrix {
 
@@ -20,6 +21,11 @@ void GlobalObjectManager::Release() {
     }
     globalObjects_.clear();
     gameObjects_.clear();
+    ResourcesCleanUp();
+}
+
+void GlobalObjectManager::ResourcesCleanUp() {
+    if (SpriteLibrary* sprites = Service<SpriteLibrary>::Find()) sprites->ReleasePages();
 }
 
 }  // namespace zentrix

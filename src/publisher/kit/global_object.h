@@ -22,6 +22,8 @@ public:
     // Also keeps the object across scene loads.
     static void Retain(SceneObject& object);
     static void Release();
+    // Frees the pictures; those that are still drawn come back by themselves.
+    static void ResourcesCleanUp();
 
 private:
     static inline std::vector<std::unique_ptr<IGlobalObject>> globalObjects_;

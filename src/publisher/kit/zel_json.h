@@ -27,7 +27,7 @@ public:
     template <class T>
     static std::optional<T> FromJson(std::string_view text) {
         try {
-            const Json tree = Json::parse(text);
+            const Json tree = Json::parse(text, RefuseDeepNesting);
             if (tree.is_null()) return std::nullopt;
             T value{};
             Read(tree, value);
@@ -62,6 +62,13 @@ public:
     }
 
 private:
+    // Copying or writing a tree recurses, so a peer must not choose its depth.
+    static bool RefuseDeepNesting(int depth, Json::parse_event_t, Json&) {
+        constexpr int kDeepest = 64;
+        if (depth > kDeepest) throw std::invalid_argument("nested too deeply");
+        return true;
+    }
+
     struct Reader {
         const Json& tree;
         void operator()(const char* name, auto& member) const {
@@ -102,7 +109,14 @@ private:
 };
 
 // A dictionary of untyped values.
-using ZelJsonObject = Json::object_t;
+struct ZelJsonObject : Json::object_t {
+    static std::optional<ZelJsonObject> FromJson(std::string_view text) {
+        const auto members = ZelJson::FromJson<Json::object_t>(text);
+        return members ? std::optional(ZelJsonObject{*members}) : std::nullopt;
+    }
+    Json Tree() const { return static_cast<const Json::object_t&>(*this); }
+    std::string ToJson() const { return ZelJson::ToJson(Tree()); }
+};
 
 namespace Extension {
 std::string ToZelJson(const auto& value) {

@@ -24,7 +24,14 @@ ZelboSdk& ZelboSdk::Instance() {
 void ZelboSdk::Init() {
     localHostCloudArchiveServer_ = &LocalHostCloudArchiveServer::Instance();
     localHostCloudArchiveServer_->StartServer(kArchiveUploadSeconds);
-    if (IsEnable() && Host::HasActivity()) BuildAndroidSdkInstance();
+    if (!IsEnable()) return;
+#if defined(__ENVIRONMENT_IPHONE_OS_VERSION_MIN_REQUIRED__)
+    BuildIOSSdkInstance();
+#elif defined(__EMSCRIPTEN__)
+    BuildWebglSdkInstance();
+#else
+    if (Host::HasActivity()) BuildAndroidSdkInstance();
+#endif
 }
 
 void ZelboSdk::BuildAndroidSdkInstance() {

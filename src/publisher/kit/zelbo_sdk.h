@@ -109,7 +109,7 @@ public:
 
     // --- zelbo_sdk_web.cpp: time-outs are in seconds, and below 1 there is none ---
 
-    ZelHttpClient& HttpClient();
+    zentrix::ZelHttpClient& ZelHttpClient();  // made on first use
     void HttpPost(Text url, Text data, Callback<HttpPostSuccessResult> success, Fail fail,
                   const HttpHeaders& header = {}, int timeOut = 0);
     void HttpGet(Text url, Callback<HttpGetSuccessResult> success, Fail fail, const HttpHeaders& header = {},
@@ -127,6 +127,9 @@ public:
 private:
     void Init();
     void BuildAndroidSdkInstance();
+    // This build links neither of these channels.
+    void BuildIOSSdkInstance() {}
+    void BuildWebglSdkInstance() {}
     IKesSdk* ActiveChannel() const { return IsEnable() ? kesSdk_.get() : nullptr; }
     Task RunAfter(float time, Callback<> callback);
     void TryTimeQueue(bool isSea, Callback<std::int64_t> success, Fail fail, std::vector<std::string> queue,
@@ -140,7 +143,7 @@ private:
     std::unique_ptr<IKesSdk> kesSdk_;
     ShuShu shuShu_{nullptr};
     Handle<LocalHostCloudArchiveServer> localHostCloudArchiveServer_;
-    Handle<ZelHttpClient> httpClient_;
+    Handle<zentrix::ZelHttpClient> httpClient_;
     std::optional<std::string> ip_;
 };
 

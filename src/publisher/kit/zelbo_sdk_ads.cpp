@@ -6,11 +6,11 @@ bool ZelboSdk::HasVideo() {
     return !ActiveChannel() || kesSdk_->GetVideoFlag();
 }
 
-void ZelboSdk::ShowVideo(Text /*sceneName*/, Callback<> success, Callback<> fail) {
+void ZelboSdk::ShowVideo(Text sceneName, Callback<> success, Callback<> fail) {
     videoSuccess_ = success;
     videoFail_ = std::move(fail);
     if (!ActiveChannel()) return success();
-    kesSdk_->ShowVideo();
+    kesSdk_->ShowVideo(sceneName);
 }
 
 void ZelboSdk::OnRewardVideoCallBack(bool watched) {
@@ -26,9 +26,9 @@ bool ZelboSdk::HasInters() {
     return ActiveChannel() && kesSdk_->GetIntersFlag();
 }
 
-void ZelboSdk::ShowInters(Text /*sceneName*/, Callback<> onClose) {
+void ZelboSdk::ShowInters(Text sceneName, Callback<> onClose) {
     intersClose_ = std::move(onClose);
-    if (ActiveChannel()) kesSdk_->ShowInters();
+    if (ActiveChannel()) kesSdk_->ShowInters(sceneName);
 }
 
 void ZelboSdk::OnIntersCallBack(CallBackCode code, Text /*data*/) {

@@ -30,19 +30,19 @@ std::optional<std::int64_t> ParseSeconds(std::string_view text) {
 
 }  // namespace
 
-ZelHttpClient& ZelboSdk::HttpClient() {
-    if (!httpClient_) httpClient_ = &ZelHttpClient::CreateInstance();
+ZelHttpClient& ZelboSdk::ZelHttpClient() {
+    if (!httpClient_) httpClient_ = &zentrix::ZelHttpClient::CreateInstance();
     return *httpClient_;
 }
 
 void ZelboSdk::HttpPost(Text url, Text data, Callback<HttpPostSuccessResult> success, Fail fail,
                         const HttpHeaders& header, int timeOut) {
-    HttpClient().Post(url, data, std::move(success), std::move(fail), header, timeOut);
+    ZelHttpClient().Post(url, data, std::move(success), std::move(fail), header, timeOut);
 }
 
 void ZelboSdk::HttpGet(Text url, Callback<HttpGetSuccessResult> success, Fail fail, const HttpHeaders& header,
                        int timeOut) {
-    HttpClient().Get(url, std::move(success), std::move(fail), header, timeOut);
+    ZelHttpClient().Get(url, std::move(success), std::move(fail), header, timeOut);
 }
 
 std::int64_t ZelboSdk::TimeStampNow() const {
@@ -59,10 +59,10 @@ void ZelboSdk::LoadCdnConfig(Text url, Callback<const Json&> complete, int timeO
         complete(Json::object());
     };
     const auto loaded = [complete, failed](const HttpGetSuccessResult& reply) {
-        const auto config = ZelJson::FromJson<ZelJsonObject>(reply.Data);
+        const auto config = ZelJsonObject::FromJson(reply.Data);
         if (!config) return failed("not a JSON object");
         Log("load config done");
-        complete(Json(*config));
+        complete(config->Tree());
     };
     HttpGet(GetUrl(url), {*this, loaded}, {*this, failed}, {}, timeOut);
 }

@@ -9,7 +9,8 @@
 
 namespace zentrix {
 
-void IOSSdkCallBack::Initialize(Callback<> videoSuccess, Callback<> interSuccess, Callback<bool> login, Callback<bool> initSdk) {
+void IOSSdkCallBack::Initialize(Callback<> videoSuccess, Callback<> interSuccess, Callback<bool> login,
+                                Callback<bool> initSdk) {
     videoSuccessCallBack_ = std::move(videoSuccess);
     interSuccessCallBack_ = std::move(interSuccess);
     loginCallBack_ = std::move(login);
@@ -50,7 +51,8 @@ IOSSdkInstance::IOSSdkInstance(bool isEnable) {
     if (!isEnable) return;
     IOSSdkCallBack* receiver = &CreatePersistent<IOSSdkCallBack>("ZELBO_SDK_IOS_CALLBACK");
     receiver->Initialize({*receiver, [this] { OnVideoSuccess(); }}, {*receiver, [this] { OnIntersSuccess(); }},
-        {*receiver, [this](bool succeeded) { OnLogin(succeeded); }}, {*receiver, [this](bool succeeded) { OnInitSdk(succeeded); }});
+                         {*receiver, [this](bool succeeded) { OnLogin(succeeded); }},
+                         {*receiver, [this](bool succeeded) { OnInitSdk(succeeded); }});
     callBack_ = receiver;
 }
 
@@ -58,12 +60,12 @@ IOSSdkInstance::~IOSSdkInstance() {
     if (callBack_) callBack_->Initialize({}, {}, {}, {});
 }
 
-void IOSSdkInstance::ShuShuDotEvent(Text eventName, Text data, const KitValue& value, EventLevel /*level*/) {
-    DotEvent(eventName, ReportDataCreator::CreateDataReportJson(data, value));
+void IOSSdkInstance::ShuShuDotEvent(Text eventName, Text data, const KitValue& value, EventLevel level) {
+    DotEvent(eventName, ReportDataCreator::CreateDataReportJson(data, value, level));
 }
 
-void IOSSdkInstance::ShuShuDotEvent(Text eventName, const KeyValues& values, EventLevel /*level*/) {
-    DotEvent(eventName, ReportDataCreator::CreateDataReportJson(values));
+void IOSSdkInstance::ShuShuDotEvent(Text eventName, const KeyValues& values, EventLevel level) {
+    DotEvent(eventName, ReportDataCreator::CreateDataReportJson(values, level));
 }
 
 }  // namespace zentrix

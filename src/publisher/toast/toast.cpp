@@ -20,7 +20,7 @@ ZelboSdkToast* CreateView(std::string_view name) {
 }  // namespace
 
 void ZelboSdkToast::Initialize() {
-    Group = Object().Get<CanvasGroup>();
+    CanvasGroup = Object().Get<zentrix::CanvasGroup>();
     RectToast = Object().Find("Toast");
     TxtContent = Object().Find("Toast/Img/TxtContent")->Get<Text>();
     Hide();
@@ -31,13 +31,13 @@ int ZelboSdkToast::ShowToast(const std::string& content, bool blocksRaycasts, fl
     IsShow = true;
     Duration = duration;
     PlayingTime = 0;
-    Group->blocksInput = blocksRaycasts;
+    CanvasGroup->blocksInput = blocksRaycasts;
     return ++ToastInstanceID;
 }
 
 void ZelboSdkToast::Hide() {
-    Group->color.a = 0;
-    Group->blocksInput = false;
+    CanvasGroup->color.a = 0;
+    CanvasGroup->blocksInput = false;
     IsShow = false;
 }
 
@@ -47,21 +47,21 @@ void ZelboSdkToast::OnFrame(float deltaTime) {
     const float grown = Clamp01(PlayingTime / FADE_TIME);
     const float faded = (PlayingTime - FADE_TIME - Duration) / FADE_HIDE_TIME;
     RectToast->localScale = {grown, grown};
-    Group->color.a = grown - Clamp01(faded);
+    CanvasGroup->color.a = grown - Clamp01(faded);
     if (faded > 1) Hide();
 }
 
-ZelboSdkToast& SdkToast::GetToast() {
+ZelboSdkToast& SdkToast::GetInstance() {
     if (!instance_) instance_ = CreateView(kSdkView);
     return *instance_;
 }
 
-ZelboSdkToast& CustomToast::GetToast() {
+ZelboSdkToast& CustomToast::GetInstance() {
     if (instance_) return *instance_;
     if (Templates::Exists(kCustomView)) {
         instance_ = CreateView(kCustomView);
     } else {
-        instance_ = &SdkToast::GetToast();
+        instance_ = &SdkToast::GetInstance();
         instance_->ShowToast("please import toast.package", false, 1);
     }
     return *instance_;

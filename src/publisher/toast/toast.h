@@ -21,7 +21,7 @@ public:
     void Hide();
     void OnFrame(float deltaTime) override;
 
-    CanvasGroup* Group = nullptr;
+    zentrix::CanvasGroup* CanvasGroup = nullptr;
     SceneObject* RectToast = nullptr;
     Text* TxtContent = nullptr;
     bool IsShow = false;
@@ -33,7 +33,8 @@ public:
 // The kit's own view, made on first use.
 class SdkToast {
 public:
-    static ZelboSdkToast& GetToast();
+    static ZelboSdkToast& GetInstance();
+    static ZelboSdkToast& GetToast() { return GetInstance(); }
     static int Toast(const std::string& text, bool blocksRaycasts, float duration) {
         return GetToast().ShowToast(text, blocksRaycasts, duration);
     }
@@ -45,7 +46,8 @@ private:
 // The view in the game's look. The kit's own serves if its template is missing.
 class CustomToast {
 public:
-    static ZelboSdkToast& GetToast();
+    static ZelboSdkToast& GetInstance();
+    static ZelboSdkToast& GetToast() { return GetInstance(); }
     static int Toast(const std::string& text, bool blocksRaycasts, float duration) {
         return GetToast().ShowToast(text, blocksRaycasts, duration);
     }

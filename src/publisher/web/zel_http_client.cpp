@@ -23,12 +23,22 @@ ZelHttpClient& ZelHttpClient::CreateInstance() {
 
 void ZelHttpClient::Post(const std::string& url, const std::string& data, Callback<HttpPostSuccessResult> success,
                          Callback<std::string> fail, const HttpHeaders& header, int timeOut) {
-    StartTask(Send({url, data, header, timeOut}, std::move(success), std::move(fail)));
+    StartTask(IETavikHttpPost({url, data, header, timeOut}, std::move(success), std::move(fail)));
 }
 
 void ZelHttpClient::Get(const std::string& url, Callback<HttpGetSuccessResult> success, Callback<std::string> fail,
                         const HttpHeaders& header, int timeOut) {
-    StartTask(Send({url, std::nullopt, header, timeOut}, std::move(success), std::move(fail)));
+    StartTask(IETavikHttpGet({url, std::nullopt, header, timeOut}, std::move(success), std::move(fail)));
+}
+
+Task ZelHttpClient::IETavikHttpPost(HttpRequest request, Callback<HttpPostSuccessResult> success,
+                                    Callback<std::string> fail) {
+    return Send(std::move(request), std::move(success), std::move(fail));
+}
+
+Task ZelHttpClient::IETavikHttpGet(HttpRequest request, Callback<HttpGetSuccessResult> success,
+                                   Callback<std::string> fail) {
+    return Send(std::move(request), std::move(success), std::move(fail));
 }
 
 }  // namespace zentrix

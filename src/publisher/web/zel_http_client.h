@@ -17,6 +17,11 @@ public:
               Callback<std::string> fail, const HttpHeaders& header, int timeOut);
     void Get(const std::string& url, Callback<HttpGetSuccessResult> success, Callback<std::string> fail,
              const HttpHeaders& header, int timeOut);
+
+private:
+    static Task IETavikHttpPost(HttpRequest request, Callback<HttpPostSuccessResult> success,
+                                Callback<std::string> fail);
+    static Task IETavikHttpGet(HttpRequest request, Callback<HttpGetSuccessResult> success, Callback<std::string> fail);
 };
 
 }  // namespace zentrix
