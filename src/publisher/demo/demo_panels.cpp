@@ -76,7 +76,7 @@ void MainPanel::OnFirstActivation() {
     });
     AddAction("ShowReward", "展示激励视频", [] { Sdk().ShowReward(); });
     AddAction("Exit", "发送退出命令", [] { Sdk().Exit(); });
-    AddAction("ExampleAD", "全部接口", [] { SceneManager::Load(kAdScene); });
+    AddAction("ExampleAD", "全部功能", [] { SceneManager::Load(kAdScene); });
 }
 
 void LoginPanel::OnCreate() {

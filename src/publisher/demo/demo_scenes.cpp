@@ -85,7 +85,7 @@ void BuildMainScene() {
 }
 
 void BuildAdScene() {
-    SceneObject& screen = AddDemoScreen("全部接口");
+    SceneObject& screen = AddDemoScreen("全部功能");
     AddGrid(screen, "MainPanel", {540, 324}, {160, 64}, {}).Object().Add<MainPanel>();
     const Tabs tabs = AddTabs(screen, "Tab", {-326, 228, 540, 64}, {"账号", "广告", "其他"});
     screen.Add<CanvasManager>(
