@@ -127,8 +127,8 @@ public:
     void MarkWinPending() { winPending_ = true; }
     void DIE();
     void NPCDIE();
-    // Pays the battle's coins into the wallet, once a battle.
-    void BankCoins();
+    // Pays the battle's coins into the wallet, once a battle. Returns what that payment came to.
+    int BankCoins();
 
     // level_rewards.cpp
     void SpawnCoin(int total, Vec2 pos);
@@ -181,7 +181,7 @@ private:
     WarningArrow leftArrow_, rightArrow_;
     bool isShoot_ = false;
     bool winPending_ = false;
-    bool coinsBanked_ = false;
+    std::optional<int> coinsBanked_;
 };
 
 }  // namespace zentrix

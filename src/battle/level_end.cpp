@@ -94,9 +94,9 @@ void GameController::ReportWin() const {
     if (mode == HARD) data.DoDailyQuest(kQuestHardWins, 1);
 }
 
-void GameController::BankCoins() {
-    if (std::exchange(coinsBanked_, true)) return;
-    DataUtils::AddCoinAndGame(static_cast<int>(DataParam::totalCoin), 0);
+int GameController::BankCoins() {
+    if (!coinsBanked_) DataUtils::AddCoinAndGame(coinsBanked_.emplace(static_cast<int>(DataParam::totalCoin)), 0);
+    return *coinsBanked_;
 }
 
 void GameController::DIE() {

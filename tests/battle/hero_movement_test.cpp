@@ -99,6 +99,14 @@ TEST_F(HeroMovement, ALeapFarOutOverAPitCostsOneLifeOnly) {
     EXPECT_TRUE(View().viewPos.Contains(Hero().Position()));
 }
 
+TEST_F(HeroMovement, AFallAgainstAPitsFarWallCostsOneLifeOnly) {
+    Start({.ground = {{-20, 4}, {5.8f, 200}}});
+    ASSERT_TRUE(HoldUntil(Key::Right, [] { return Hero().TOTALLIFE == 2; }));
+    driver.Wait(3);
+    EXPECT_EQ(Hero().TOTALLIFE, 2);
+    EXPECT_LT(Hero().Position().x, 4);
+}
+
 TEST_F(HeroMovement, KeepsItsFeetOnAHill) {
     Start();
     SceneObject& hill = Battle().currentMap->Object().AddChild("Hill", false);

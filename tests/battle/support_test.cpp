@@ -75,6 +75,19 @@ TEST_F(Support, TheCompanionFollowsAcrossAPitAndFires) {
     EXPECT_LT(Distance(companion.targetPos->Position(), enemy.Position()), 0.1);
 }
 
+TEST_F(Support, AReviveBringsBackACompanionWhoFellWhileTheHeroLayDead) {
+    Start({.ground = {{-20, 8}, {12, 200}}, .escort = true});
+    NPCController& companion = *Battle().npcController;
+    driver.Wait(1);
+    companion.SetPosition({10, 1});
+    Hero().TOTALLIFE = 1;
+    Hero().TakeDamage(Hero().health);
+    driver.Wait(3);
+    driver.Tap("ReviveByVideo");
+    driver.Wait(2);
+    EXPECT_LT(Distance(companion.Position(), Hero().Position()), 2);
+}
+
 TEST_F(Support, TheCompanionsDeathLosesTheLevelWithNoRevive) {
     Start({.escort = true});
     DataUtils::AddCoinAndGame(0, 1000);

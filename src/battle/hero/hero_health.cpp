@@ -5,6 +5,7 @@
 #include "battle/layers.h"
 #include "battle/map/map_controller.h"
 #include "battle/support/npc_controller.h"
+#include "battle/support/parachute.h"
 #include "data/data_controller.h"
 #include "data/data_utils.h"
 #include "engine/audio/audio_source.h"
@@ -99,7 +100,11 @@ void PlayerController::DEAD() {
 }
 
 void PlayerController::Revive(int healthBonus) {
-    if (std::exchange(GameController::instance->reviveCount, 1) == 0) ResetPosRevive(true, healthBonus);
+    GameController& game = *GameController::instance;
+    if (std::exchange(game.reviveCount, 1) != 0) return;
+    ResetPosRevive(true, healthBonus);
+    // No pit throws back a companion who falls in while the battle is over.
+    if (game.currentMap->isVIPProtect && !game.npcController->du->ProbeGround()) game.npcController->ResetPosRevive();
 }
 
 void PlayerController::AddHealth(float amount) {

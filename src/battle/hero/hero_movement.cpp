@@ -16,6 +16,7 @@ namespace {
 constexpr float kWallGap = 1.5f;
 constexpr float kLandingSpeed = 1.5f;
 constexpr float kFastestFall = 18;
+constexpr float kFootholdDepth = 3;
 
 // Within 135 degrees of straight up. Below that the stick crouches, except exactly straight down.
 bool InRunSector(Vec2 axis) {
@@ -23,6 +24,19 @@ bool InRunSector(Vec2 axis) {
 }
 float SideOf(Vec2 axis) {
     return axis.x > 0 ? 1.0f : -1.0f;
+}
+
+bool HasGroundBelow(Vec2 point, float depth) {
+    return static_cast<bool>(Physics::Raycast(point, {0, -1}, depth, kGroundLayers));
+}
+
+// A step toward the ground last touched, unless that was the pit's far wall on the way down.
+Vec2 StepBackFromEdge(Vec2 edge, float groundX) {
+    const Vec2 step{groundX < edge.x ? -1.0f : 1.0f, 0};
+    for (const Vec2 place : {edge + step, edge - step}) {
+        if (HasGroundBelow(place, kFootholdDepth)) return place;
+    }
+    return edge;
 }
 
 }  // namespace
@@ -179,8 +193,8 @@ void PlayerController::CalculateTimeStun(float deltaTime) {
 
 void PlayerController::ResetPosRevive(bool afterdie, int healthBonus) {
     // Over a pit, the last foothold is its very edge.
-    if (currentStand_ && !Physics::Raycast(foot->Position(), {0, -1}, 100, kGroundLayers)) {
-        posPlayerRevive_.x += currentStand_->Position().x < posPlayerRevive_.x ? -1.0f : 1.0f;
+    if (currentStand_ && !HasGroundBelow(foot->Position(), 100)) {
+        posPlayerRevive_ = StepBackFromEdge(posPlayerRevive_, currentStand_->Position().x);
     }
     // The hero may have dropped through it on the way down.
     CheckColliderStand(nullptr);

@@ -17,9 +17,10 @@ SceneObject& AddStartSign(SceneObject& parent) {
 
 void BuildBattleScreen(SceneObject& parent, GameController& game) {
     parent.Add<Canvas>(10);
-    game.uiDisplay = &AddNode(parent, "Controls", kWholeView);
     UIPanel& panel = AddNode(parent, "Panel", kWholeView).Add<UIPanel>();
     game.uiPanel = &panel;
+    // Above the panel, whose overlays would tint them. A result hides them.
+    game.uiDisplay = &AddNode(parent, "Controls", kWholeView);
 
     LayOutControls(*game.uiDisplay, game, panel);
     LayOutAlerts(panel);

@@ -25,9 +25,9 @@ bool IsLastMap() {
     return DataParam::indexMap >= kMapsPerChapter - 1;
 }
 
-// What GameController::BankCoins pays.
-std::string BattleCoins() {
-    return DataUtils::FormatAmount(std::trunc(DataParam::totalCoin));
+// Not the tally, to which the companion may add a last coin after the payment.
+std::string BankedCoins() {
+    return DataUtils::FormatAmount(GameController::instance->BankCoins());
 }
 
 }  // namespace
@@ -50,8 +50,7 @@ void UIPanel::ShowDefeat(bool withOffer) {
         btnReviveByGem->tint = CanPayRevive() ? palette::kWhite : Button::kGreyed;
         btnReviveByAds->tint = Ads::Instance->IsReadyRewardVideo() ? palette::kWhite : Button::kGreyed;
     } else {
-        GameController::instance->BankCoins();
-        keptCoinsText->SetText("+" + BattleCoins());
+        keptCoinsText->SetText("+" + BankedCoins());
     }
     defeatPanel->SetActive(true);
     GameController::instance->uiDisplay->SetActive(false);
@@ -104,7 +103,7 @@ void UIPanel::DisplayFinish(int countStar) {
     missionTexts[2]->SetText(swapped ? row.mission2name : row.mission3name);
 
     const int gems = GameController::instance->gemAdd;
-    bouderCoin.caption->SetText(BattleCoins());
+    bouderCoin.caption->SetText(BankedCoins());
     bouderDiamond.caption->SetText(DataUtils::FormatAmount(gems));
     bouderDiamond.root->SetActive(gems > 0);
 
