@@ -169,7 +169,7 @@ protected:
     // A mortar shell to the side that it faces: lobbed when `rise` is above 0, else level.
     void FireShell(Vec2 from, float reach, float rise) const;
     // For a drone that has touched something: blows up if that is the hero or the companion.
-    void BlowUpOn(Collider& other);
+    void ExPlo(Collider& other);
 
 private:
     void InitInpool();

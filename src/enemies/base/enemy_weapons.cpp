@@ -59,7 +59,7 @@ void EnemyBase::FireShell(Vec2 from, float reach, float rise) const {
     PlaySound(soundGame::soundv1attack);
 }
 
-void EnemyBase::BlowUpOn(Collider& other) {
+void EnemyBase::ExPlo(Collider& other) {
     if (other.Object().layer != Layer::Hero || IsDead()) return;
     SetActive(false);
     Pools().enemyMachineExploPooler->Spawn(Origin());

@@ -34,7 +34,7 @@ void Enemy0Controller::Act(float deltaTime) {
 void Enemy0Controller::OnContact(Collider& other) {
     EnemyBase::OnContact(other);
     // A sleeping mine is not drawn.
-    if (isActive) BlowUpOn(other);
+    if (isActive) ExPlo(other);
 }
 
 }  // namespace zentrix

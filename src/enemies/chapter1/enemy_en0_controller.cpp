@@ -81,7 +81,7 @@ void EnemyEN0Controller::OnComplete(const TrackEntry& entry) {
 
 void EnemyEN0Controller::OnContact(Collider& other) {
     EnemyBase::OnContact(other);
-    if (isActive) BlowUpOn(other);
+    if (isActive) ExPlo(other);
 }
 
 }  // namespace zentrix
