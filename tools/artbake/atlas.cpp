@@ -16,12 +16,19 @@ constexpr int kPageSide = 2048;
 constexpr int kPadding = 2;
 /// Sprites are placed on a grid of this size, which keeps them apart on the half-size silhouette page too.
 constexpr int kCell = 4;
+/// Sprites with this many texels to an interface unit look jagged at their own size, so they get pages to
+/// themselves, which also come at half the resolution.
+constexpr double kFineDensity = 2.75;
 
 int Cells(int texels) {
     return (texels + kCell - 1) / kCell;
 }
 
 using Sprites = std::vector<const BakedSprite*>;
+
+bool IsFine(const BakedSprite& sprite) {
+    return sprite.image.width >= kFineDensity * sprite.bounds.width;
+}
 
 /// The sprite with its padding, rounded up to whole cells.
 TexelRect Padded(const Image& image) {
@@ -66,6 +73,7 @@ std::optional<Page> Pack(Sprites sprites) {
 /// Puts the sprites together on the first page that has room for all of them, or on a new one.
 bool AddTogether(const Sprites& sprites, std::vector<Page>& pages) {
     for (Page& page : pages) {
+        if (IsFine(*page.sprites.front()) != IsFine(*sprites.front())) continue;
         Sprites joined = page.sprites;
         joined.insert(joined.end(), sprites.begin(), sprites.end());
         if (std::optional<Page> packed = Pack(std::move(joined))) {
@@ -113,7 +121,10 @@ void WriteAtlas(const std::vector<BakedSprite>& sprites, const std::filesystem::
         }
         WriteFile(folder / fmt::format("page{}.qoi", number), image.EncodeQoi());
         WriteFile(folder / fmt::format("silhouette{}.qoi", number), image.Silhouette().EncodeQoi());
-        sizes += fmt::format("{}[{}, {}]", number++ == 0 ? "" : ", ", image.width, image.height);
+        const bool halved = IsFine(*page.sprites.front());
+        if (halved) WriteFile(folder / fmt::format("half{}.qoi", number), image.Halved().EncodeQoi());
+        sizes += fmt::format(R"({}{{"size": [{}, {}], "halved": {}}})", number++ == 0 ? "" : ", ", image.width,
+                             image.height, halved);
     }
     WriteFile(folder / "index.json", fmt::format("{{\"pages\": [{}], \"sprites\": {{\n{}\n}}}}\n", sizes, entries));
 }

@@ -48,15 +48,29 @@ void Image::Bleed() {
     }
 }
 
-Image Image::Silhouette() const {
+Image Image::Halved() const {
     Image result(width / 2, height / 2);
     for (int y = 0; y < result.height; ++y) {
         for (int x = 0; x < result.width; ++x) {
-            const int sum =
-                At(2 * x, 2 * y).a + At(2 * x + 1, 2 * y).a + At(2 * x, 2 * y + 1).a + At(2 * x + 1, 2 * y + 1).a;
-            result.At(x, y) = {255, 255, 255, static_cast<std::uint8_t>(sum / 4)};
+            int r = 0, g = 0, b = 0, a = 0;
+            for (const Texel& texel :
+                 {At(2 * x, 2 * y), At(2 * x + 1, 2 * y), At(2 * x, 2 * y + 1), At(2 * x + 1, 2 * y + 1)}) {
+                r += texel.r * texel.a;
+                g += texel.g * texel.a;
+                b += texel.b * texel.a;
+                a += texel.a;
+            }
+            const auto share = [](int sum, int parts) { return static_cast<std::uint8_t>(sum / parts); };
+            if (a > 0) result.At(x, y) = {share(r, a), share(g, a), share(b, a), share(a, 4)};
         }
     }
+    result.Bleed();
+    return result;
+}
+
+Image Image::Silhouette() const {
+    Image result = Halved();
+    for (Texel& texel : result.texels) texel = {255, 255, 255, texel.a};
     return result;
 }
 

@@ -30,6 +30,7 @@ struct Image {
     void Paste(const Image& source, int x, int y);
     /// Gives transparent texels the colour of their neighbours, so that filtering does not darken the edges.
     void Bleed();
+    Image Halved() const;
     /// The same shapes in white, at half the resolution.
     Image Silhouette() const;
     /// The image as a QOI file, which loads several times faster than a PNG.

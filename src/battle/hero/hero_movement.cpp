@@ -119,6 +119,7 @@ void PlayerController::TryJump() {
         if (!candoublejump || isLowJump) return;
         candoublejump = false;
         PlaySound(soundGame::sounddoublejump);
+        skeletonAnimation->SetAnimation(kBodyTrack, apc_.doubleJumpAnim, false);
         StartTask(Jump(true));
     } else if (playerState == PlayerState::Sit) {
         if (colliderStand) Physics::IgnoreCollision(*foot->collider, *colliderStand, true);

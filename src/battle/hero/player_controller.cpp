@@ -29,6 +29,7 @@ void AssetSkeletonPlayerController::ReadFields(Fields& fields) {
     fields.Require("waitstandAnim", waitstandAnim);
     fields.Require("falldownAnim", falldownAnim);
     fields.Require("jumpAnim", jumpAnim);
+    fields.Require("doubleJumpAnim", doubleJumpAnim);
     fields.Require("sitAnim", sitAnim);
     fields.Require("idleAnim", idleAnim);
     fields.Require("runForwardAnim", runForwardAnim);

@@ -23,7 +23,7 @@ enum class PlayerState { Idle, Run, Sit, Jump, WaitStand, Die, Win };
 enum Gun { kW1, kW2, kW3, kW4, kW5, kW6, kW7 };
 
 struct AssetSkeletonPlayerController {
-    AnimationRef waitstandAnim, falldownAnim, jumpAnim, sitAnim, idleAnim, runForwardAnim, runBackAnim;
+    AnimationRef waitstandAnim, falldownAnim, jumpAnim, doubleJumpAnim, sitAnim, idleAnim, runForwardAnim, runBackAnim;
     AnimationRef aimTargetAnim, fireAnim, grenadeAnim, dieAnim, reloadAnim, winAnim, meleeAttackAnim, chopmatAnim;
 
     void ReadFields(Fields& fields);

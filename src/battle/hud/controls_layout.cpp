@@ -1,6 +1,7 @@
 #include "battle/hud/hud_events.h"
 #include "battle/hud/hud_layout.h"
 #include "battle/hud/keyboard_controls.h"
+#include "battle/hud/see_through.h"
 #include "data/data_controller.h"
 #include "engine/ui/joystick.h"
 #include "widgets/motion.h"
@@ -11,10 +12,12 @@ namespace {
 constexpr Vec2 kMoveStick{-496, -256}, kShootStick{532, -262};
 constexpr Vec2 kJump{398, -296}, kGrenade{412, -204}, kSkill{326, -228}, kHealth{598, -172};
 constexpr Vec2 kPause{590, 312};
+constexpr Vec2 kStickSize{140, 140}, kButtonSize{72, 72};
 
 Joystick& AddStick(SceneObject& root, std::string name, Vec2 at, float reach, const std::string& knob) {
     SceneObject& object = AddNode(root, std::move(name), {at.x, at.y, reach, reach});
     AddHudImage(object, "stick_base");
+    object.Add<SeeThrough>(kStickSize);
     auto& stick = object.Add<Joystick>();
     stick.radius = 52;
     stick.knob = &AddHudImage(object, knob).Object();
@@ -26,6 +29,7 @@ Button& AddAction(SceneObject& root, std::string name, Vec2 at, const std::strin
     SceneObject& ring = AddImage(root, name + "Effect", {at.x, at.y, 84, 84}, "ring").Object();
     auto& effect = Animated(ring, "button_ring").Add<EffectBtn>();
     Button& button = AddImageButton(root, std::move(name), {at.x, at.y}, "battle/hud/" + sprite);
+    button.Object().Add<SeeThrough>(kButtonSize);
     button.clickOnPress = true;
     button.onClick.Connect(game, [&game, &effect, action] {
         if (game.gameState != GameState::play) return;
@@ -44,6 +48,7 @@ Image* AddCooldown(SceneObject& button, const std::string& sprite) {
 
 void AddSkill(SceneObject& root, GameController& game, UIPanel& panel) {
     panel.effectBtnSkill = &AddHudImage(root, "ready_glow", {kSkill.x, kSkill.y}).Object();
+    panel.effectBtnSkill->Add<SeeThrough>(kButtonSize);
     panel.effectBtnSkill->Add<Sway>(Swing{.seconds = 1, .grow = 0.06f, .spin = -70});
     SceneObject& button = AddAction(root, "Skill", kSkill, "button_skill", game, &GameController::TryUseSkill).Object();
     panel.iconSkill = &AddHudImage(button, "skill_0");
@@ -56,6 +61,7 @@ SceneObject& AddKeyHints(SceneObject& root) {
     SceneObject& hints = AddNode(root, "KeyHints");
     const auto key = [&hints](std::string_view name, Vec2 at, float width = 34) {
         SceneObject& cap = AddHudImage(hints, "key_cap", {at.x, at.y, width, 32}).Object();
+        cap.Add<SeeThrough>(Vec2{width, 32});
         AddText(cap, "Key", {0, 2, width - 8, 26}, name, 19, palette::kInk);
     };
     AddHudImage(hints, "key_arrows", {kMoveStick.x, kMoveStick.y - 78});

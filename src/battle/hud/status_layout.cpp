@@ -1,5 +1,6 @@
 #include "battle/hud/hud_events.h"
 #include "battle/hud/hud_layout.h"
+#include "battle/hud/see_through.h"
 #include "engine/ui/slider.h"
 #include "widgets/motion.h"
 
@@ -36,6 +37,8 @@ void AddHero(UIPanel& panel) {
 
 void AddMiniMap(UIPanel& panel) {
     SceneObject& plate = AddHudImage(panel.Object(), "map_plate", {0, 308}).Object();
+    // Every boss reaches up to it, and by then it has no more way to show.
+    plate.Add<SeeThrough>(Vec2{390, 76}).givesWayTo = &panel.healthBarBoss->Object();
     panel.levelText = &AddText(plate, "Level", {-44, -18, 90, 28}, "", 22, palette::kGold);
     panel.timeText = &AddText(plate, "Clock", {64, -18, 66, 28}, "00:00", 22, palette::kWhite, Align::Left);
 
@@ -54,6 +57,7 @@ void AddCombo(UIPanel& panel) {
     SceneObject& banner = AddHudImage(panel.Object(), "combo_banner", {-502, 192}).Object();
     banner.localRotation = 7;
     banner.Add<PopIn>();
+    banner.Add<SeeThrough>(Vec2{230, 76});
     panel.comboText = &AddLabel(banner, "Title", {-42, 3, 112, 36}, "COMBO", 30);
     panel.comboNumberText = &AddLabel(banner, "Number", {58, 8, 86, 68}, "", 56);
     panel.comboNumberText->color = Color::Hex(0xffe45a);
@@ -101,9 +105,9 @@ SceneObject& AddBossWarning(SceneObject& parent) {
 
 void LayOutStatus(UIPanel& panel) {
     AddHero(panel);
+    AddBossBar(panel);
     AddMiniMap(panel);
     AddCombo(panel);
-    AddBossBar(panel);
 }
 
 void LayOutAlerts(UIPanel& panel) {

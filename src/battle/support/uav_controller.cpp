@@ -13,6 +13,8 @@ namespace {
 constexpr Vec2 kHoverOffset{-0.3f, 1};
 constexpr float kSpeed = 2;
 constexpr float kDyingTime = 1;
+// With nothing to shoot at, the cannon points this far ahead.
+constexpr float kRestingAim = 4;
 
 }  // namespace
 
@@ -76,12 +78,17 @@ void UAVController::OnFrame(float deltaTime) {
 void UAVController::Aim(float deltaTime) {
     const GameController& game = *GameController::instance;
     const AutoTarget* nearest = game.NearestTarget(Position());
-    if (!nearest) return sk_->SetFlipX(PlayerController::instance->FlipX());
+    if (!nearest) {
+        sk_->SetFlipX(PlayerController::instance->FlipX());
+        sk_->aimTarget->SetPosition(Position() + Vec2{sk_->FlipX() ? -kRestingAim : kRestingAim, 0});
+        return;
+    }
     if (Distance(Position(), nearest->Origin()) >= kPointBlank) {
         target_ = nearest->Position();
         game.targetDetectSprite->SetPosition(target_);
     }
     sk_->SetFlipX(target_.x < Position().x);
+    sk_->aimTarget->SetPosition(target_);
 
     if (stage != STAGE::Normal || (timeShoot_ -= deltaTime) > 0) return;
     timeShoot_ = maxTimeShoot_;

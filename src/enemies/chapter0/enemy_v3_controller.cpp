@@ -5,6 +5,12 @@
 #include "engine/physics/rigidbody.h"
 
 namespace zentrix {
+namespace {
+
+// Over the flight, which goes on.
+constexpr int kDropTrack = 1;
+
+}  // namespace
 
 void EnemyV3Controller::Active() {
     EnemyBase::Active();
@@ -19,6 +25,7 @@ void EnemyV3Controller::Act(float deltaTime) {
     BulletEnemy& bomb = LoadBullet(TypedPools().boomEnemyV3Pooler, BonePosition(boneBarrelGun), damage1, bulletspeed1);
     bomb.SetGravity(bulletspeed1);
     bomb.SetActive(true);
+    skeletonAnimation->SetAnimation(kDropTrack, aec.attack1, false);
     PlaySound(soundGame::soundev3dropbomb);
 }
 

@@ -10,12 +10,14 @@ namespace zentrix {
 namespace {
 
 constexpr float kClearFade = 0.1f;
-constexpr float kFlashTime = 0.06f;
-// Short of full white, so that an enemy under constant fire can still be read.
-constexpr float kFlashStrength = 0.75f;
+// A flash is short of full white, dies down and is followed by a rest, so that an enemy under constant fire keeps its
+// colours.
+constexpr float kFlashTime = 0.08f;
+constexpr float kFlashRest = 0.1f;
+constexpr float kFlashStrength = 0.6f;
 // Something larger than this many world units blinks more faintly: under steady fire it would strobe the screen.
 constexpr float kLargeBody = 4;
-constexpr float kLargeFlashStrength = 0.1f;
+constexpr float kLargeFlashStrength = 0.16f;
 
 [[noreturn]] void FailLacking(const Rig& rig, std::string_view kind, std::string_view name) {
     throw ContentError(fmt::format("assets/rigs/{}.json: no {} \"{}\"", rig.name, kind, name));
@@ -94,7 +96,7 @@ void SkeletonAnimation::SetSkin(std::string_view name) {
 }
 
 void SkeletonAnimation::Flash() {
-    flashLeft_ = kFlashTime;
+    if (flashLeft_ <= 0) flashLeft_ = kFlashTime + kFlashRest;
 }
 
 Affine SkeletonAnimation::SheetToInterface() const {
@@ -119,9 +121,8 @@ Affine SkeletonAnimation::PlacementOf(int slot) const {
 void SkeletonAnimation::DrawPose(Renderer& renderer, const Affine& placement, Color tint) const {
     if (!rig_) return;
     const Affine sheetToTarget = placement * SheetToInterface();
-    const float flash = flashLeft_ <= 0                       ? 0
-                        : WorldBounds().Size().x > kLargeBody ? kLargeFlashStrength
-                                                              : kFlashStrength;
+    float flash = Clamp01((flashLeft_ - kFlashRest) / kFlashTime);
+    if (flash > 0) flash *= WorldBounds().Size().x > kLargeBody ? kLargeFlashStrength : kFlashStrength;
     for (int slot = 0; slot < std::ssize(rig_->slots); ++slot) {
         const Sprite* picture = PictureIn(slot);
         if (!picture) continue;

@@ -17,6 +17,9 @@ constexpr int kLargeBlockBytes = 1 << 20;
 
 constexpr int kRowsPerUpload = 64;
 
+// Filtering blends two texels each way: with more than that to a pixel it skips some, and outlines break up.
+constexpr float kMostTexelsPerPixel = 1.9f;
+
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 SDL_Rect ToPixels(const Rect& rect) {
@@ -151,6 +154,11 @@ void Renderer::FillRect(const Rect& area, Color color, const Affine& place) {
 }
 
 void Renderer::DrawPart(Texture* texture, const Rect& area, const Rect& uv, const Affine& place, const Paint& paint) {
+    if (texture && texture->half_) {
+        const Vec2 from = view_.Apply(place.Apply(area.min)), to = view_.Apply(place.Apply(area.max));
+        const Vec2 texels = uv.Size() * Vec2{static_cast<float>(texture->width_), static_cast<float>(texture->height_)};
+        if (texels.Length() > kMostTexelsPerPixel * pixelScale_ * (to - from).Length()) texture = texture->half_;
+    }
     DrawQuad(texture,
              {Vertex{place.Apply(area.min), uv.min},
               {place.Apply({area.max.x, area.min.y}), {uv.max.x, uv.min.y}},

@@ -18,6 +18,7 @@ inline constexpr int kHero = 100;
 inline constexpr int kPickups = 150;
 inline constexpr int kShots = 200;
 inline constexpr int kEffects = 300;
+inline constexpr int kHostileShots = 400;
 inline constexpr int kForeground = 500;
 inline constexpr int kAmbient = 600;
 inline constexpr int kRedZone = 700;

@@ -51,12 +51,16 @@ void SpriteLibrary::Load(const std::string& name, Atlas& atlas) const {
     try {
         const nlohmann::json index = nlohmann::json::parse(file);
         std::vector<Texture*> pages;
-        for (const auto& size : index.at("pages")) {
-            const auto [width, height] = size.get<std::array<int, 2>>();
-            Texture& twin = atlas.textures.emplace_back(fmt::format("{}/silhouette{}.qoi", folder, pages.size()),
-                                                        width / 2, height / 2);
-            pages.push_back(
-                &atlas.textures.emplace_back(fmt::format("{}/page{}.qoi", folder, pages.size()), width, height, &twin));
+        for (const auto& page : index.at("pages")) {
+            const auto [width, height] = page.at("size").get<std::array<int, 2>>();
+            const auto file = [&](std::string_view kind) {
+                return fmt::format("{}/{}{}.qoi", folder, kind, pages.size());
+            };
+            Texture* twin = &atlas.textures.emplace_back(file("silhouette"), width / 2, height / 2);
+            Texture* half = page.at("halved").get<bool>()
+                                ? &atlas.textures.emplace_back(file("half"), width / 2, height / 2, twin)
+                                : nullptr;
+            pages.push_back(&atlas.textures.emplace_back(file("page"), width, height, twin, half));
         }
         for (const auto& [id, entry] : index.at("sprites").items()) {
             Texture* page = pages.at(entry.at("page"));

@@ -10,8 +10,9 @@ namespace zentrix {
 // A picture on the graphics card. Only Renderer touches what is behind it.
 class Texture {
 public:
-    // An image file, read when it is first drawn. `whiteTwin` holds the same shapes in white, for the hit flash.
-    Texture(std::string file, int width, int height, Texture* whiteTwin = nullptr);
+    // An image file, read when it is first drawn. `whiteTwin` holds the same shapes in white, for the hit flash;
+    // `half` the same picture at half the resolution, for where it is drawn small.
+    Texture(std::string file, int width, int height, Texture* whiteTwin = nullptr, Texture* half = nullptr);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -32,6 +33,7 @@ private:
     int width_;
     int height_;
     Texture* whiteTwin_;
+    Texture* half_;
     SDL_Texture* handle_ = nullptr;
     bool unreadable_ = false;
 };
