@@ -58,12 +58,16 @@ TEST_F(Chapter1, ADodgedDronePullsBackFiresTwiceAndLeavesWithoutReward) {
     EXPECT_TRUE(Battle().enemyLockCam.empty());
 }
 
-TEST_F(Chapter1, ASummonedDroneFliesAtAThirdOfItsSpeed) {
+TEST_F(Chapter1, ASummonedDroneFliesAtAThirdOfItsSpeedAndPullsBackAboveTheGround) {
     StartLab();
     EnemyBase& drone = AddEnemy("enemy_en0", {12, 6});
     drone.enemyAutoSpawn = true;
     driver.Wait(1);
     EXPECT_NEAR(Distance(drone.Origin(), {12, 6}), drone.speed / 3, 0.1f);
+
+    const auto& low = static_cast<EnemyEN0Controller&>(AddEnemy("enemy_en0", {View().Position().x + 4, 1.5f}));
+    ASSERT_TRUE(driver.WaitUntil([&] { return low.activeAttack == Step::dive; }, 2));
+    EXPECT_GT(low.originPos.y, 0.5f);
 }
 
 TEST_F(Chapter1, TheFlameIsLitAfterASecondAndHurtsOnceAPulseOnEitherSide) {

@@ -15,16 +15,6 @@ using State = EnemyBase::EnemyState;
 
 class DesertBossTest : public BossTest {
 protected:
-    // The hero is healed on every frame of the wait.
-    [[nodiscard]] bool Endure(const std::function<bool()>& condition, float maxSeconds = 300) {
-        return driver.WaitUntil(
-            [&] {
-                Hero().health = Hero().maxHealth;
-                return condition();
-            },
-            maxSeconds);
-    }
-
     // Waits for a marker, steps out of the way, and follows the next rocket down to it.
     void ExpectRocketOnMarker(const EnemyBase& boss, const SceneObject& marker) {
         ASSERT_TRUE(Endure([&] { return marker.IsActiveSelf(); }));
@@ -73,8 +63,10 @@ TEST_F(ColossusTest, SleepsUntilPassedThenLobsRocketsOntoItsMarkers) {
     EXPECT_TRUE(Screen().CheckWarning());
     EXPECT_EQ(boss.enemyState, State::idle);
     EXPECT_EQ(boss.currentHealth, boss.health);
+    EXPECT_TRUE(View().nextPointCheck->IsActiveSelf()) << "the arrow says to walk on";
 
     RunTo(kPost + 2);
+    EXPECT_FALSE(View().nextPointCheck->IsActiveSelf());
     EXPECT_FALSE(Screen().CheckWarning());
     ASSERT_TRUE(Endure([&] { return boss.targets[0]->IsActiveSelf(); }));
     EXPECT_NEAR(boss.targets[3]->Position().x, Hero().Position().x - 7.5f, 0.01f) << "toward the middle of the view";
@@ -171,6 +163,15 @@ TEST_F(SaucerTest, FightsOnlyOnceItsMinionsHaveFledAndTheCaptiveIsGone) {
     EXPECT_TRUE(boss.enemyfearruns.empty());
     EXPECT_LT(minions.front()->Position().x, View().viewPos.min.x);
     ExpectRocketOnMarker(boss, *boss.target[0]);
+}
+
+TEST_F(SaucerTest, WaitsForAHeroWhoDiesWhileItFliesIn) {
+    const auto& boss = Meet();
+    KillHero();
+    driver.Wait(20);
+    driver.Tap("ReviveByVideo");
+    EXPECT_TRUE(Endure([] { return !Screen().CheckWarning(); }, 8));
+    EXPECT_TRUE(boss.incam);
 }
 
 TEST_F(SaucerTest, ShortensItsCycleAtHalfHealthAndNeverDropsAShot) {

@@ -23,13 +23,9 @@ protected:
     }
 
     void ShootDown(const EnemyBase& boss) {
-        ASSERT_TRUE(HoldUntil(
-            Key::S,
-            [&] {
-                Hero().health = Hero().maxHealth;
-                return boss.IsDead();
-            },
-            180));
+        driver.SetKey(Key::S, true);
+        ASSERT_TRUE(Endure([&] { return boss.IsDead(); }));
+        driver.SetKey(Key::S, false);
     }
 };
 
@@ -82,8 +78,7 @@ TEST_F(ForestBossTest, CrouchingDucksTheWarlordsVolley) {
 TEST_F(ForestBossTest, AHeroWhoDiesDuringTheDeathChainWinsOnReviving) {
     auto& boss = Meet<Boss1Controller>("enemies/boss1", 2.1f, 7);
     boss.TakeDamage(boss.health);
-    Hero().TOTALLIFE = 1;
-    Hero().TakeDamage(Hero().maxHealth * 10, false);
+    KillHero();
     driver.Wait(10);
     EXPECT_FALSE(boss.Object().IsActiveSelf()) << "the chain runs on";
     EXPECT_FALSE(Screen().winPanel->IsActiveSelf());

@@ -30,17 +30,6 @@ protected:
 
     static AutoTarget* Target() { return Battle().autoTarget.size() == 1 ? Battle().autoTarget.front() : nullptr; }
 
-    // The hero is kept alive meanwhile.
-    [[nodiscard]] bool Endure(const std::function<bool()>& until, float maxSeconds = 40) {
-        return driver.WaitUntil(
-            [&] {
-                const bool reached = until();
-                Hero().health = Hero().maxHealth;
-                return reached;
-            },
-            maxSeconds);
-    }
-
     void Destroy(int parts) {
         for (int i = 0; i < parts; ++i) {
             ASSERT_TRUE(Endure(Target));
@@ -111,7 +100,7 @@ TEST_F(LabBossTest, EachPhaseOfTheFortressHasItsOwnWeapons) {
     Destroy(1);
     EXPECT_EQ(Target(), nullptr) << "the core is still opening";
     EXPECT_EQ(seenIn(14), "e");
-    EXPECT_EQ(boss.core->currentHealth, boss.currentHealth);
+    EXPECT_EQ(boss.centerEnergy->currentHealth, boss.currentHealth);
     EXPECT_GT(NextHit(), 0) << "the balls hop as far as the hero";
 }
 
@@ -128,6 +117,16 @@ TEST_F(LabBossTest, ASalvoRunsFromTheTargetToTheLastGunAndStopsWithTheBoss) {
     boss.TakeDamage(boss.health, false, true);
     EXPECT_FALSE(driver.WaitUntil([&] { return !boss.IsDead() || fired.size() > 3; }, 3));
     ExpectPayOffAndWin(boss, kBossCoins);
+}
+
+TEST_F(LabBossTest, TheFortressAnswersAHitFromBeyondItsReach) {
+    Start({.checkpoints = {{8, 19.3f}}, .boss = true}, {.chapter = 1, .map = 7});
+    const auto& boss = Place<Boss2Controller>("enemies/boss2", {13, 2.6f});
+    driver.Wait(1);
+    ASSERT_TRUE(Screen().CheckWarning());
+    Pools().exploBulletW5Pooler->Spawn(boss.gunList.front()->Origin());
+    EXPECT_TRUE(Endure([] { return InUse(TypedPools().bulletMachinegunBoss2Pooler) > 0; }, 5));
+    EXPECT_FALSE(Screen().CheckWarning());
 }
 
 TEST_F(LabBossTest, OnlyARocketPiercesTheShieldOfAPart) {
@@ -169,10 +168,8 @@ TEST_F(LabBossTest, TheWatcherSweepsOneLaserAndWithoutGunsThreeOrABurst) {
 TEST_F(LabBossTest, ACoreDestroyedWhileTheHeroIsDeadTakesTheWatcherWithIt) {
     auto& watcher = MeetWatcher();
     Destroy(8);
-    Hero().TOTALLIFE = 1;
-    Hero().TakeDamage(Hero().maxHealth * 100, false);
-    ASSERT_EQ(Hero().playerState, PlayerState::Die);
-    watcher.core->TakeDamage(watcher.core->currentHealth);
+    KillHero();
+    watcher.gunCenter->TakeDamage(watcher.gunCenter->currentHealth);
     EXPECT_GT(watcher.currentHealth, 0);
     EXPECT_TRUE(watcher.IsDead());
 }
@@ -181,7 +178,7 @@ TEST_F(LabBossTest, GunsThatFallTogetherHandTheTargetOnlyToTheCore) {
     auto& watcher = MeetWatcher();
     while (!watcher.gunList.empty()) watcher.gunList.front()->TakeDamage(watcher.gunList.front()->currentHealth);
     driver.Wait(1);
-    EXPECT_EQ(Target(), watcher.core);
+    EXPECT_EQ(Target(), watcher.gunCenter);
 }
 
 }  // namespace

@@ -6,6 +6,23 @@ namespace zentrix {
 
 class BossTest : public BattleTest {
 protected:
+    // The hero is healed on every frame of the wait.
+    [[nodiscard]] bool Endure(const std::function<bool()>& until, float maxSeconds = 300) {
+        return driver.WaitUntil(
+            [&] {
+                Hero().health = Hero().maxHealth;
+                return until();
+            },
+            maxSeconds);
+    }
+
+    static void KillHero() {
+        Hero().TOTALLIFE = 1;
+        Hero().missRate = 0;
+        Hero().TakeDamage(Hero().maxHealth, false);
+        ASSERT_EQ(Hero().playerState, PlayerState::Die);
+    }
+
     // The damage of the next hit on the hero, who is then healed; 0 if none comes.
     float NextHit(float maxSeconds = 15) {
         Hero().health = Hero().maxHealth;

@@ -18,6 +18,7 @@ constexpr int kVolley = 4;
 constexpr float kBreather = 2;  // seconds before a volley, and before a charge
 constexpr float kSlashDistance = 2;
 constexpr float kFlashStep = 0.1f;
+constexpr float kBlastInterval = 0.3f, kLullBeforeFinalBlast = 1;
 constexpr Color kFlashPale{1, 1, 1, 0.5f}, kFlashOrange{1, 0.5f, 0, 1}, kUntinted{1, 1, 1, 1};
 constexpr Vec2 kFinalBlastOffset{0, -1.5f};
 
@@ -51,7 +52,7 @@ void Boss1Controller::PlayAnim(int indexTrack, AnimationRef animation, bool loop
 
 void Boss1Controller::Act(float deltaTime) {
     if (enemyState == EnemyState::idle) return Enter();
-    if (wrecked_) effectsmoke_->SetPosition(BonePosition(boneBarrelGun));
+    if (activeType3_) effectsmoke_->SetPosition(BonePosition(boneBarrelGun));
     if (move_) return Walk(deltaTime);
     if (typeAttack == Pattern::slashes) {
         boxAttack1->SetPosition(BonePosition(boneBarrelGun1));
@@ -72,16 +73,20 @@ void Boss1Controller::Enter() {
     StartTask(ActiveAttack());
 }
 
+void Boss1Controller::GetPosTemp(float x) {
+    posTemp_ = {x, Origin().y};
+}
+
 void Boss1Controller::WalkTo(float x) {
-    goalX_ = x;
+    GetPosTemp(x);
     move_ = true;
     PlayAnim(kTrack, aec.run, true);
 }
 
 void Boss1Controller::Walk(float deltaTime) {
-    const Vec2 next = MoveTowards(Origin(), {goalX_, Origin().y}, speed * deltaTime);
+    const Vec2 next = MoveTowards(Origin(), posTemp_, speed * deltaTime);
     SetPosition(next);
-    if (next.x != goalX_) return;
+    if (next.x != posTemp_.x) return;
     move_ = false;
     PlayAnim(kTrack, aec.idle, true);
     randomCombo = Random::Int(0, 2);
@@ -99,8 +104,13 @@ Task Boss1Controller::ActiveMove() {
     WalkTo(HeroPosition().x + (FlipX() ? -kSlashDistance : kSlashDistance));
 }
 
+// It starts only the third attack itself, but a rig may have the first for a shot as well.
+bool Boss1Controller::IsShot(const TrackEntry& entry) const {
+    return entry.animation == aec.attack3 || entry.animation == aec.attack1;
+}
+
 void Boss1Controller::OnEvent(const TrackEntry& entry, const AnimationEvent&) {
-    if (entry.animation == aec.attack3) {
+    if (IsShot(entry)) {
         if (++combo == kVolley) canAttack_ = false;
         if (incam) ShootBullet();
     } else if (entry.animation == aec.attack2) {
@@ -117,7 +127,8 @@ void Boss1Controller::OnEvent(const TrackEntry& entry, const AnimationEvent&) {
 void Boss1Controller::OnComplete(const TrackEntry& entry) {
     EnemyBase::OnComplete(entry);
     if (entry.animation == aec.attack2) return EndSlash();
-    if (entry.animation != aec.attack3 || combo != kVolley) return;
+    if (entry.animation == aec.attack1 && combo != kVolley && activeType3_) typeAttack = Pattern::fireBlobs;
+    if (!IsShot(entry) || combo != kVolley) return;
     combo = 0;
     PlayAnim(kTrack, aec.idle, true);
     StartTask(ActiveMove());
@@ -128,7 +139,7 @@ void Boss1Controller::EndSlash() {
     // By way of idling, so that the next frame's slash starts afresh.
     if (combo <= randomCombo) return PlayAnim(kTrack, aec.idle, true);
     combo = 0;
-    typeAttack = wrecked_ ? Pattern::fireBlobs : Pattern::shots;
+    typeAttack = activeType3_ ? Pattern::fireBlobs : Pattern::shots;
     CheckDirFollowPlayer(originPos.x);
     WalkTo(originPos.x);
 }
@@ -148,7 +159,7 @@ void Boss1Controller::ShootBullet() {
 
 void Boss1Controller::TakeDamage(float damage, bool crit, bool iamGunboss, bool takedamagebyrocket) {
     EnemyBase::TakeDamage(damage, crit, iamGunboss, takedamagebyrocket);
-    if (currentHealth <= health / 2 && !std::exchange(wrecked_, true)) StartTask(BeAttackFill());
+    if (currentHealth <= health / 2 && !std::exchange(activeType3_, true)) StartTask(BeAttackFill());
 }
 
 Task Boss1Controller::BeAttackFill() {
@@ -167,9 +178,25 @@ Task Boss1Controller::BeAttackFill() {
 
 Task Boss1Controller::BeDie() {
     effectwhenDie_->SetActive(true);
-    co_await WaitSeconds(0.3f);
-    co_await BlastBones(this, Pools().effectbosswhendiePooler, boneExplo_, soundGame::soundexploenemy);
-    co_await WaitSeconds(1.3f);
+    co_await WaitSeconds(kBlastInterval);
+    for (std::size_t i = 0; i < boneExplo_.size(); ++i) {
+        EffectWhendie(i);
+        co_await WaitSeconds(kBlastInterval);
+    }
+    co_await delayDie();
+}
+
+void Boss1Controller::EffectWhendie(std::size_t i) const {
+    Pools().effectbosswhendiePooler->Spawn(BonePosition(boneExplo_[i]));
+    PlaySound(soundGame::soundexploenemy);
+}
+
+Task Boss1Controller::delayDie() {
+    co_await WaitSeconds(kLullBeforeFinalBlast);
+    ExploOffBoss();
+}
+
+void Boss1Controller::ExploOffBoss() {
     LeaveRemains(*this, bodydie_);
     Pools().effectbosswhendiePooler->DisableAllObject();
     FinalBlast(*this, Pools().boss1ExploPooler, kFinalBlastOffset);

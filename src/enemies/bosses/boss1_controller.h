@@ -29,8 +29,10 @@ private:
     void PlayAnim(int indexTrack, AnimationRef animation, bool loop) override;
 
     void Enter();
+    void GetPosTemp(float x);
     void WalkTo(float x);
     void Walk(float deltaTime);
+    bool IsShot(const TrackEntry& entry) const;
     void ShootBullet();
     void EndSlash();
 
@@ -38,16 +40,19 @@ private:
     Task ActiveMove();
     Task BeAttackFill();
     Task BeDie();
+    void EffectWhendie(std::size_t i) const;
+    Task delayDie();
+    void ExploOffBoss();
 
     std::vector<std::string> strBoneExplo_;
     std::vector<Bone> boneExplo_;
     SceneObject *effectwhenDie_ = nullptr, *effectsmoke_ = nullptr, *effectexplohand_ = nullptr;
     std::string bodydie_;  // the template of its remains
 
-    float goalX_ = 0;
+    Vec2 posTemp_;  // where the charge or the walk back ends
     bool move_ = false;
     bool canAttack_ = false;
-    bool wrecked_ = false;
+    bool activeType3_ = false;    // the cannon has burst
     bool displayeffect_ = false;  // the death chain has begun
 };
 

@@ -33,7 +33,9 @@ constexpr float kGrenadeDivisor = 2.5f;
 void Boss2Controller::ReadFields(Fields& fields) {
     PartedBoss::ReadFields(fields);
     if (gunList.size() != kRocketDivisors.size()) fields.Fail("needs four rocket guns");
+    fields.Require("enemyGrenade", enemyGrenade);
     fields.Require("machineGun", machineGun);
+    fields.Require("centerEnergy", centerEnergy);
 }
 
 void Boss2Controller::Init() {
@@ -43,11 +45,13 @@ void Boss2Controller::Init() {
     maxCountGrenade_ = Random::Int(2, 4);
     timeGrenade_ = 3 * maxtimeDelayAttack2;
 
+    MountGuns(1);
+    Mount(*enemyGrenade, kLauncherTrack, kLauncherBone);
     Mount(*machineGun, kMachineGunTrack, kMachineGunBone);
-    Mount(*core, kCoreTrack, kCoreBone);
+    Mount(*centerEnergy, kCoreTrack, kCoreBone);
     machineGun->currentHealth = health * kMachineGunShare;
-    core->currentHealth = health * kCoreShare;
-    MountGuns(1, health - core->currentHealth - machineGun->currentHealth);
+    centerEnergy->currentHealth = health * kCoreShare;
+    CalculateHealthAllGun(health - centerEnergy->currentHealth - machineGun->currentHealth);
 }
 
 void Boss2Controller::Active() {
@@ -57,9 +61,15 @@ void Boss2Controller::Active() {
     skeletonAnimation->SetAnimation(kBreathTrack, aec.idle, true);
 }
 
+// Its first gun can be hit from further off than it engages. It answers that too, or it could be taken apart unopposed.
+bool Boss2Controller::ShouldEngage() const {
+    return currentHealth < health ||
+           std::abs(Origin().x - CameraPosition().x) <= CameraController::instance->Size().y + kEngageLead;
+}
+
 void Boss2Controller::Act(float deltaTime) {
     if (IsWarningShown()) {
-        if (std::abs(Origin().x - CameraPosition().x) > CameraController::instance->Size().y + kEngageLead) return;
+        if (!ShouldEngage()) return;
         DismissWarning();
         if (!gunList.empty()) gunList.front()->Expose();
     }
@@ -101,7 +111,7 @@ void Boss2Controller::OnComplete(const TrackEntry& entry) {
 
 void Boss2Controller::MachineGunAttack(float deltaTime) {
     if ((timePreviousAttack -= deltaTime) > 0) return;
-    Restart(kMachineGunTrack, aec.attack1);
+    PlayAnim(kMachineGunTrack, aec.attack1);
     timePreviousAttack = maxtimeDelayAttack1;
     timeAttack_ = maxtimedelayChangePos;
     if (++combo < randomCombo) return;
@@ -148,7 +158,7 @@ void Boss2Controller::Lob(ObjectPoolerHaveScript* pool, Bone from, float reach, 
 
 void Boss2Controller::GrenadeAttack(float deltaTime) {
     if (isGrenade_ == Launcher::closing || (timeGrenade_ -= deltaTime) > 0) return;
-    Restart(kLauncherTrack, isGrenade_ == Launcher::closed ? aec.jump : aec.attack2);
+    PlayAnim(kLauncherTrack, isGrenade_ == Launcher::closed ? aec.jump : aec.attack2);
     isGrenade_ = Launcher::open;
     timeGrenade_ = 2 * maxtimeDelayAttack2;
 }
@@ -156,28 +166,37 @@ void Boss2Controller::GrenadeAttack(float deltaTime) {
 void Boss2Controller::CloseLauncher() {
     countGrenade_ = 0;
     maxCountGrenade_ = Random::Int(2, 4);
-    Restart(kLauncherTrack, aec.jumpOut);
+    PlayAnim(kLauncherTrack, aec.jumpOut);
     isGrenade_ = Launcher::closing;
 }
 
 void Boss2Controller::AttackCenterEnergy(float deltaTime) {
     if ((timeEnergy_ -= deltaTime) > 0) return;
     timeEnergy_ = maxtimeDelayAttack2;
-    Restart(kCoreTrack, aec.attack3);
-    BulletEnemy& ball = LoadBullet(TypedPools().bulletenergyBoss2Pooler, core->Origin(), damage2, bulletspeed2);
+    PlayAnim(kCoreTrack, aec.attack3);
+    BulletEnemy& ball = LoadBullet(TypedPools().bulletenergyBoss2Pooler, centerEnergy->Origin(), damage2, bulletspeed2);
     ball.dir1 = {-bulletspeed2 / Random::Real(2, 3), bulletspeed2 / Random::Real(2.5f, 3.5f)};
     ball.BeginDisplay({}, *this);
     ball.SetActive(true);
 }
 
-void Boss2Controller::DeadGun(BossPart& part) {
-    if (&part != machineGun) return PartedBoss::DeadGun(part);
-    Restart(kLauncherTrack, aec.standup);
-    Restart(kMachineGunTrack, aec.falldown);
-    enemyState = EnemyState::run;
+void Boss2Controller::DeadGun(int indexGun) {
+    switch (indexGun) {
+        case kLauncherTrack: return;
+        case kCoreTrack: return Dead();
+        case kMachineGunTrack:
+            PlayAnim(kLauncherTrack, aec.standup);
+            PlayAnim(kMachineGunTrack, aec.falldown);
+            enemyState = EnemyState::run;
+            return;
+        default:
+            LoseGun(indexGun);
+            if (gunList.empty()) return ExposeMachineGun();
+            StartTask(delayAddGun());
+    }
 }
 
-void Boss2Controller::OnGunsGone() {
+void Boss2Controller::ExposeMachineGun() {
     machineGun->Expose();
     if (enemyState != EnemyState::attack) return;
     enemyState = EnemyState::idle;

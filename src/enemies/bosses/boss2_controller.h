@@ -8,14 +8,16 @@ namespace zentrix {
 // meanwhile. Its states: idle between salvos, attack during one, run while the core opens, falldown once it is open.
 class Boss2Controller : public PartedBoss {
 public:
+    BossPart* enemyGrenade = nullptr;  // the launcher: never switched on, so it cannot be hit
     BossPart* machineGun = nullptr;
+    BossPart* centerEnergy = nullptr;
 
     Boss2Controller() : PartedBoss(EnemyType::boss2) {}
 
     void ReadFields(Fields& fields) override;
     void Init() override;
     void Active() override;
-    void DeadGun(BossPart& part) override;
+    void DeadGun(int indexGun) override;
 
 private:
     enum class Launcher { closed, open, closing };
@@ -23,8 +25,10 @@ private:
     void Act(float deltaTime) override;
     void OnEvent(const TrackEntry& entry, const AnimationEvent& event) override;
     void OnComplete(const TrackEntry& entry) override;
-    void OnGunsGone() override;
+    BossPart& Core() const override { return *centerEnergy; }
 
+    bool ShouldEngage() const;
+    void ExposeMachineGun();
     void MachineGunAttack(float deltaTime);
     void ShootMachineGun();
     void BeginBurst();

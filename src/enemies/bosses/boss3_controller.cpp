@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "battle/camera/camera_controller.h"
 #include "battle/layers.h"
 #include "battle/pools/pools.h"
 #include "enemies/base/hero_side.h"
@@ -62,22 +63,26 @@ void Boss3Controller::Gesture(std::string_view animation) {
 }
 
 void Boss3Controller::Act(float deltaTime) {
-    if (enemyState == EnemyState::idle) {
-        if (HeroPosition().x > Origin().x) BeginFight();
-        return;
-    }
+    if (enemyState == EnemyState::idle) return AwaitHero();
     if (enemyState == EnemyState::falldown) {
         if ((timeChangePos_ -= deltaTime) <= 0) ChooseAction();
         return;
     }
-    timePreviousAttack -= deltaTime;
-    if (enemyState == EnemyState::run) return Def();
+    if (enemyState == EnemyState::run) return Def(deltaTime);
     switch (typeAttack) {
-        case Pattern::rockets: return Attack1();
+        case Pattern::rockets: return Attack1(deltaTime);
         case Pattern::lasers: return Attack2(deltaTime);
-        case Pattern::fireballs: return Attack3();
-        case Pattern::sparks: return Attack4();
+        case Pattern::fireballs: return Attack3(deltaTime);
+        case Pattern::sparks: return Attack4(deltaTime);
     }
+}
+
+// The view locks before the hero is past it: without the arrow nothing would tell the player to walk on.
+void Boss3Controller::AwaitHero() {
+    const CameraController& camera = *CameraController::instance;
+    const bool passed = HeroPosition().x > Origin().x;
+    if (!camera.setBoudariesLeft) camera.nextPointCheck->SetActive(!passed);
+    if (passed) BeginFight();
 }
 
 void Boss3Controller::BeginFight() {
@@ -151,15 +156,15 @@ void Boss3Controller::BeginShield(float shortest, float longest) {
     timePreviousAttack = Random::Real(shortest, longest);
 }
 
-void Boss3Controller::Attack1() {
-    if (timePreviousAttack > 0) {
+void Boss3Controller::Attack1(float deltaTime) {
+    if ((timePreviousAttack -= deltaTime) > 0) {
         if (timePreviousAttack <= maxtimeDelayAttack1 / 2 && !targets[0]->IsActiveSelf()) LayMarkers();
         return;
     }
     PlayAnim(0, aec.attack1, false);
     const Vec2 muzzle = BonePosition(counttimeshot_ < targets.size() / 2 ? boneBarrelGun : boneBarrelGun1);
     BulletEnemy& rocket = LoadBullet(TypedPools().rocketBoss3Pooler, muzzle, damage1, bulletspeed1);
-    rocket.BeginDisplay(ThrowAtMarker(muzzle, targets[counttimeshot_]->Position(), kRocketLift), *this);
+    rocket.BeginDisplay(Throw(counttimeshot_, muzzle), *this);
     rocket.SetActive(true);
     PlaySound(soundGame::soundBoss3Attack1);
 
@@ -168,6 +173,10 @@ void Boss3Controller::Attack1() {
     counttimeshot_ = 0;
     HideMarkers();
     EndAction();
+}
+
+Vec2 Boss3Controller::Throw(std::size_t marker, Vec2 from) const {
+    return ThrowAtMarker(from, targets[marker]->Position(), kRocketLift);
 }
 
 // The row runs from the hero toward the middle of the view.
@@ -187,10 +196,10 @@ void Boss3Controller::HideMarkers() {
 }
 
 void Boss3Controller::Attack2(float deltaTime) {
-    if (timePreviousAttack > kLaserWindUp) return;
+    if ((timePreviousAttack -= deltaTime) > kLaserWindUp) return;
     if (timePreviousAttack > 0) {
         PlayAnim(0, aec.attack2, true);
-        if (!au->IsPlaying()) au->Play();
+        PlaySoundAttack2(true);
     } else if (timePreviousAttack > -kLaserTime) {
         SweepLasers(deltaTime);
     } else {
@@ -225,18 +234,23 @@ void Boss3Controller::ShowLasers(bool show) {
         beam.eye->SetActive(show);
         beam.line->SetActive(show);
     }
-    if (!show) au->Stop();
+    PlaySoundAttack2(show);
 }
 
-void Boss3Controller::Attack3() {
-    if (timePreviousAttack > 0) return;
+void Boss3Controller::PlaySoundAttack2(bool play) {
+    if (play == au->IsPlaying()) return;
+    play ? au->Play() : au->Stop();
+}
+
+void Boss3Controller::Attack3(float deltaTime) {
+    if ((timePreviousAttack -= deltaTime) > 0) return;
     PlayAnim(0, aec.attack3, false);
     timePreviousAttack = 3 * maxtimeDelayAttack1;
     if (++combo == randomCombo) EndAction();
 }
 
-void Boss3Controller::Attack4() {
-    if (timePreviousAttack > maxtimeDelayAttack3 / 2) return;
+void Boss3Controller::Attack4(float deltaTime) {
+    if ((timePreviousAttack -= deltaTime) > maxtimeDelayAttack3 / 2) return;
     if (timePreviousAttack > 0) return PlayAnim(0, aec.run, false);
     FireTurned(TypedPools().tialuaBoss3Pooler, *rightFace, static_cast<float>(Random::Int(-360, 359)), damage3,
                bulletspeed3);
@@ -247,8 +261,8 @@ void Boss3Controller::Attack4() {
     EndAction();
 }
 
-void Boss3Controller::Def() {
-    isShield = timePreviousAttack > 0;
+void Boss3Controller::Def(float deltaTime) {
+    isShield = (timePreviousAttack -= deltaTime) > 0;
     defendeffect_->SetActive(isShield);
     PlayAnim(0, isShield ? aec.run2 : aec.idle, !isShield);
     if (!isShield) EndAction();

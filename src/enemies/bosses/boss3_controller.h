@@ -40,6 +40,7 @@ private:
     void OnEvent(const TrackEntry& entry, const AnimationEvent& event) override;
     void OnComplete(const TrackEntry& entry) override;
 
+    void AwaitHero();
     void BeginFight();
     void Gesture(std::string_view animation);
 
@@ -53,14 +54,17 @@ private:
     bool DrawChange();
 
     // A frame of each action.
-    void Attack1();
+    void Attack1(float deltaTime);
     void Attack2(float deltaTime);
-    void Attack3();
-    void Attack4();
-    void Def();
+    void Attack3(float deltaTime);
+    void Attack4(float deltaTime);
+    void Def(float deltaTime);
 
     void LayMarkers();
     void HideMarkers();
+    // The launch velocity of a rocket for that marker.
+    Vec2 Throw(std::size_t marker, Vec2 from) const;
+    void PlaySoundAttack2(bool play);
     void ShowLasers(bool show);
     void SweepLasers(float deltaTime);
     void FireTurned(ObjectPoolerHaveScript* pool, const SceneObject& from, float degrees, float damage,

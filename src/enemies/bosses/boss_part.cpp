@@ -45,7 +45,7 @@ void BossPart::Dead() {
         effectsmoke_->SetPosition(Origin());
         effectsmoke_->SetActive(true);
     }
-    myEnemyBase_->DeadGun(*this);
+    myEnemyBase_->DeadGun(index);
 }
 
 ObjectPooler& GunBoss2::Blast() const {

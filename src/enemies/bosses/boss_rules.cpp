@@ -30,6 +30,12 @@ void Engage(EnemyBase& boss) {
     boss.takeDamageBox->SetEnabled(true);
 }
 
+void ShowDamage(EnemyBase& boss, SceneObject& smoke) {
+    if (boss.currentHealth > boss.health / 2 || smoke.IsActiveSelf()) return;
+    boss.skeletonAnimation->SetSkin("wrecked");
+    smoke.SetActive(true);
+}
+
 Task BlastBones(const EnemyBase* boss, ObjectPooler* pool, std::span<const Bone> bones,
                 std::optional<soundGame> sound) {
     for (std::size_t i = 0; i < bones.size(); ++i) {

@@ -18,6 +18,9 @@ bool DismissWarning();
 // For a boss that is hit on its own body: ends the banner, and lets it be aimed at and hurt. May be repeated.
 void Engage(EnemyBase& boss);
 
+// From half health on it looks wrecked, and smokes. May be repeated.
+void ShowDamage(EnemyBase& boss, SceneObject& smoke);
+
 // A blast at each bone in turn, the first at once and 0.3 s apart. It ends with the last.
 Task BlastBones(const EnemyBase* boss, ObjectPooler* pool, std::span<const Bone> bones,
                 std::optional<soundGame> sound = {});

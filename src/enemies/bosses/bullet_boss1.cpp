@@ -33,9 +33,4 @@ void BulletBoss1::Start(Vec2 direction, bool isBlob) {
     SetActive(true);
 }
 
-void BulletBoss1::Hop() {
-    rid->SetVelocity(dir1);
-    rid->gravityScale = 1;
-}
-
 }  // namespace zentrix

@@ -16,7 +16,6 @@ public:
     void DropAsBlob(Vec2 hopVelocity);
 
 private:
-    void Hop() override;
     void Start(Vec2 direction, bool isBlob);
 
     SceneObject *shotLook_ = nullptr, *blobLook_ = nullptr;

@@ -8,11 +8,6 @@ namespace zentrix {
 
 EnergyBoss2::EnergyBoss2() : HoppingBullet({Layer::Ground}) {}
 
-void EnergyBoss2::Hop() {
-    rid->SetVelocity(dir1);
-    rid->gravityScale = 1;
-}
-
 Task SuperBulletMiniBoss2::Fly() {
     co_await WaitSeconds(0.5f);
     rid->SetVelocity(Object().Up() * -speed);

@@ -20,9 +20,6 @@ using RocketBoss2 = BulletEnemyV1;
 class EnergyBoss2 : public HoppingBullet {
 public:
     EnergyBoss2();
-
-private:
-    void Hop() override;
 };
 
 // Hangs for half a second, then flies along its down axis.

@@ -30,9 +30,7 @@ void MiniBoss1::ShootRocket() {
 
 void MiniBoss1::TakeDamage(float damage, bool crit, bool iamGunboss, bool takedamagebyrocket) {
     RocketFlyer::TakeDamage(damage, crit, iamGunboss, takedamagebyrocket);
-    if (currentHealth > health / 2) return;
-    skeletonAnimation->SetSkin("wrecked");
-    effectsmoke_->SetActive(true);
+    ShowDamage(*this, *effectsmoke_);
 }
 
 void MiniBoss1::Dead() {

@@ -28,15 +28,17 @@ void MiniBoss2::ReadFields(Fields& fields) {
     PartedBoss::ReadFields(fields);
     if (gunList.size() != kCoreNumber) fields.Fail("needs eight guns");
     if (!boxAttack1 || !boxAttack2 || !boxAttack3) fields.Fail("needs a hit box for each beam");
+    fields.Require("gunCenter", gunCenter);
     fields.Require("effectLaze", effectLaze);
 }
 
 void MiniBoss2::Init() {
     PartedBoss::Init();
     ChooseStop();
-    Mount(*core, kCoreNumber, kCoreNumber);
-    core->currentHealth = health * kCoreShare;
-    MountGuns(0, health - core->currentHealth);
+    MountGuns(0);
+    Mount(*gunCenter, kCoreNumber, kCoreNumber);
+    gunCenter->currentHealth = health * kCoreShare;
+    CalculateHealthAllGun(health - gunCenter->currentHealth);
 }
 
 void MiniBoss2::Active() {
@@ -113,21 +115,26 @@ bool MiniBoss2::FireGuns(bool main) {
     for (const BossPart* gun : gunList) {
         if (IsMainGun(*gun) != main) continue;
         PlayShot(gun->index + 1);
-        LoadHomingShot(TypedPools().bulletMiniBoss2Pooler, gun->Origin(), bulletspeed1).SetActive(true);
+        CreateBullet(gun->Origin());
         fired = true;
     }
     if (fired) PlaySound(soundGame::soundMiniBoss2Attack1);
     return fired;
 }
 
+void MiniBoss2::CreateBullet(Vec2 position) {
+    LoadHomingShot(TypedPools().bulletMiniBoss2Pooler, position, bulletspeed1).SetActive(true);
+}
+
 void MiniBoss2::Burst() {
     for (const SceneObject* beam : effectLaze) {
-        BulletEnemy& shot = LoadBullet(TypedPools().superBulletMiniBoss2Pooler, core->Origin(), damage1, bulletspeed1);
+        BulletEnemy& shot =
+            LoadBullet(TypedPools().superBulletMiniBoss2Pooler, gunCenter->Origin(), damage1, bulletspeed1);
         shot.Object().SetRotation(beam->Rotation());
         shot.BeginDisplay({}, *this);
         shot.SetActive(true);
     }
-    Restart(kCoreTrack, aec.attack2);
+    PlayAnim(kCoreTrack, aec.attack2);
     PlaySound(soundGame::soundMiniBoss2Attack1);
     enemyState = EnemyState::falldown;
 }
@@ -158,9 +165,20 @@ void MiniBoss2::PulseLasers(float deltaTime) {
     for (int i = 0; i < kBeams; ++i) LaserBoxes()[i]->SetActive(effectLaze[i]->IsActiveSelf());
 }
 
-void MiniBoss2::OnGunsGone() {
+void MiniBoss2::DeadGun(int indexGun) {
+    // Not left to the body's health: that stands still while the hero is dead, and the core's does not.
+    if (indexGun == kCoreNumber) return Dead();
+    LoseGun(indexGun + 1);
+    CalculateAgainHealthAllGun();
+}
+
+void MiniBoss2::CalculateAgainHealthAllGun() {
+    if (!gunList.empty()) {
+        StartTask(delayAddGun());
+        return;
+    }
     ExposeCore();
-    Restart(kCoreTrack, aec.standup);
+    PlayAnim(kCoreTrack, aec.standup);
 }
 
 void MiniBoss2::Dead() {

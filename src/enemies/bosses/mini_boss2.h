@@ -12,6 +12,7 @@ class MiniBoss2 : public PartedBoss {
 public:
     static constexpr int kBeams = 3;
 
+    BossPart* gunCenter = nullptr;
     std::array<SceneObject*, kBeams> effectLaze{};  // each shines along its down axis, and so does a burst's shot
 
     MiniBoss2() : PartedBoss(EnemyType::miniboss2) {}
@@ -19,19 +20,23 @@ public:
     void ReadFields(Fields& fields) override;
     void Init() override;
     void Active() override;
+    void DeadGun(int indexGun) override;
     void Dead() override;
 
 private:
     void Act(float deltaTime) override;
     void OnComplete(const TrackEntry& entry) override;
-    void OnGunsGone() override;
+    BossPart& Core() const override { return *gunCenter; }
 
+    // Hands the target on after a gun has fallen.
+    void CalculateAgainHealthAllGun();
     bool FlyTo(Vec2 goal, float deltaTime);
     void ChooseStop();
     void AttackAtStop();
     void Rest(float deltaTime);
     // Fires the two main guns, or all the others. False if none of them stands.
     bool FireGuns(bool main);
+    void CreateBullet(Vec2 position);
     void Burst();
     void ShowLasers(int count);
     void BeginSweep(int beams);

@@ -40,12 +40,12 @@ void MiniBoss3Controller::ReadFields(Fields& fields) {
 void MiniBoss3Controller::Init() {
     EnemyBase::Init();
     if (const RaycastHit ground = Physics::Raycast(Origin(), -Object().Up(), kGroundReach, lmground)) {
-        groundY_ = ground.point.y;
+        posOfGround_ = ground.point;
     }
     for (EnemyFearRun* minion : enemyfearruns) {
         const float x = minion->Position().x;
         if (minion != enemyBiHut_) minion->Object().SetParent(Object().Parent());
-        minion->SetPosition({x, groundY_});
+        minion->SetPosition({x, posOfGround_.y});
     }
 }
 
@@ -62,28 +62,31 @@ void MiniBoss3Controller::RemoveEnemyBiHut() {
 }
 
 void MiniBoss3Controller::Act(float deltaTime) {
-    if (enemyState == EnemyState::idle) return FlyIn();
-    const bool waiting = (timePreviousAttack -= deltaTime) > 0;
+    if (enemyState == EnemyState::idle) return FlyIn(deltaTime);
     if (enemyState == EnemyState::run) {
-        if (!waiting && MoveTo(posTemp_, speed / 3 * deltaTime)) Arrive();
+        if ((timePreviousAttack -= deltaTime) <= 0 && MoveTo(posTemp_, speed / 3 * deltaTime)) Arrive();
         return;
     }
-    if (waiting) return FaceHero();
     switch (typeAttack) {
-        case Pattern::rockets: return ShootRocket();
+        case Pattern::rockets: return ShootRocket(deltaTime);
         case Pattern::shots:
-        case Pattern::shotsBeforeDrones: return ShootEnergy();
-        case Pattern::drones: return SpawnEN0();
+        case Pattern::shotsBeforeDrones: return ShootEnergy(deltaTime);
+        case Pattern::drones: return SpawnEN0(deltaTime);
     }
 }
 
-void MiniBoss3Controller::FlyIn() {
-    const bool near = std::abs(Origin().x - CameraPosition().x) < CameraController::instance->Size().y;
-    rid->SetVelocityX(near ? 0 : -speed / 4);
-    if (near && enemyfearruns.empty()) BeginAttack();
+// By steps, not by a velocity: that would carry it on through the view and away while the hero lies dead.
+void MiniBoss3Controller::FlyIn(float deltaTime) {
+    const float middle = CameraPosition().x;
+    if (std::abs(Origin().x - middle) >= CameraController::instance->Size().y) {
+        MoveTo({middle, Origin().y}, speed / 4 * deltaTime);
+    } else {
+        BeginAttack();
+    }
 }
 
 void MiniBoss3Controller::BeginAttack() {
+    if (!enemyfearruns.empty()) return;
     Engage(*this);
     skeletonAnimation->SetAnimation(kHoverTrack, aec.idle, true);
     anim_->SetActive(false);
@@ -108,13 +111,20 @@ void MiniBoss3Controller::Begin(Pattern pattern) {
     }
 }
 
-void MiniBoss3Controller::ShootRocket() {
+bool MiniBoss3Controller::IsDue(float deltaTime) {
+    if ((timePreviousAttack -= deltaTime) <= 0) return true;
+    FaceHero();
+    return false;
+}
+
+void MiniBoss3Controller::ShootRocket(float deltaTime) {
+    if (!IsDue(deltaTime)) return;
     const auto reach = static_cast<float>(Random::Int(5, 9));
     SceneObject& marker = *target[randomTarget_++ % target.size()];
     marker.SetActive(false);  // so that its warning starts afresh
-    marker.SetPosition({Origin().x + (FlipX() ? reach : -reach), groundY_});
+    marker.SetPosition({Origin().x + (FlipX() ? reach : -reach), posOfGround_.y});
     marker.SetActive(true);
-    rocketVelocity_ = ThrowAtMarker(Origin(), marker.Position(), kRocketLift);
+    Throw(marker);
     PlayAnim(0, aec.attack1, false);
 
     timePreviousAttack = maxtimeDelayAttack1 / 3;
@@ -127,11 +137,16 @@ void MiniBoss3Controller::ShootRocket() {
     IsAboveHalf() ? Relocate(Random::Real(1, 4), kLowSpot) : Begin(Pattern::shots);
 }
 
+void MiniBoss3Controller::Throw(const SceneObject& marker) {
+    rocketVelocity_ = ThrowAtMarker(Origin(), marker.Position(), kRocketLift);
+}
+
 void MiniBoss3Controller::HideMarkers() {
     for (SceneObject* marker : target) marker->SetActive(false);
 }
 
-void MiniBoss3Controller::ShootEnergy() {
+void MiniBoss3Controller::ShootEnergy(float deltaTime) {
+    if (!IsDue(deltaTime)) return;
     PlayAnim(0, aec.attack3, false);
     timePreviousAttack = maxtimeDelayAttack1 / 2;
     if (++combo < randomCombo) return;
@@ -141,7 +156,8 @@ void MiniBoss3Controller::ShootEnergy() {
     if (beforeDrones) timePreviousAttack = maxtimeDelayAttack1;
 }
 
-void MiniBoss3Controller::SpawnEN0() {
+void MiniBoss3Controller::SpawnEN0(float deltaTime) {
+    if (!IsDue(deltaTime)) return;
     EnemyBase& drone = TypedPools().enemyN0Pooler->GetEnemyPooledObject();
     drone.SetPosition(rightFace->Position());
     drone.enemyAutoSpawn = true;
@@ -191,9 +207,7 @@ void MiniBoss3Controller::OnComplete(const TrackEntry& entry) {
 
 void MiniBoss3Controller::TakeDamage(float damage, bool crit, bool iamGunboss, bool takedamagebyrocket) {
     EnemyBase::TakeDamage(damage, crit, iamGunboss, takedamagebyrocket);
-    if (IsAboveHalf()) return;
-    skeletonAnimation->SetSkin("wrecked");
-    effectsmoke_->SetActive(true);
+    ShowDamage(*this, *effectsmoke_);
 }
 
 void MiniBoss3Controller::Dead() {

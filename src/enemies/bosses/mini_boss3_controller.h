@@ -36,12 +36,15 @@ private:
 
     bool IsAboveHalf() const { return currentHealth > health / 2; }
     void RemoveEnemyBiHut();
-    void FlyIn();
+    void FlyIn(float deltaTime);
     void BeginAttack();
     void Begin(Pattern pattern);
-    void ShootRocket();
-    void ShootEnergy();
-    void SpawnEN0();
+    // Counts down to the next attack, facing the hero meanwhile.
+    bool IsDue(float deltaTime);
+    void ShootRocket(float deltaTime);
+    void Throw(const SceneObject& marker);
+    void ShootEnergy(float deltaTime);
+    void SpawnEN0(float deltaTime);
     void Relocate(float distance, float height);
     void Arrive();
     void HideMarkers();
@@ -52,7 +55,7 @@ private:
     SceneObject* effectsmoke_ = nullptr;  // shown from half health on
     std::string bodydie_;                 // the template of its remains
 
-    float groundY_ = 0;
+    Vec2 posOfGround_;
     Vec2 posTemp_;  // the spot that it moves to
     Vec2 rocketVelocity_;
     std::size_t randomTarget_ = 0;

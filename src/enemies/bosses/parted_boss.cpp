@@ -17,7 +17,6 @@ constexpr float kLullBeforeFinalBlast = 0.5f;
 void PartedBoss::ReadFields(Fields& fields) {
     EnemyBase::ReadFields(fields);
     fields.Require("gunList", gunList);
-    fields.Require("core", core);
     fields.Require("bodydie", bodydie_);
     if (gunList.empty()) fields.Fail("needs a gun");
     fields.Require("strboneGun", strboneGun_);
@@ -28,9 +27,10 @@ void PartedBoss::OnAuthoringCheck() {
     EnemyBase::OnAuthoringCheck();
     for (const std::string& name : strboneGun_) boneGun.push_back(skeletonAnimation->FindBone(name));
     for (const std::string& name : strBoneExplo_) boneExplo_.push_back(skeletonAnimation->FindBone(name));
-    for (BossPart* gun : gunList) {
-        const std::string track = std::to_string(checkGun_.size() + 1);
-        checkGun_.push_back({gun, skeletonAnimation->Find("shot" + track), skeletonAnimation->Find("die" + track)});
+    checkGun_ = gunList;
+    for (std::size_t track = 1; track <= gunList.size(); ++track) {
+        shotguns_.push_back(skeletonAnimation->Find("shot" + std::to_string(track)));
+        dieguns_.push_back(skeletonAnimation->Find("die" + std::to_string(track)));
     }
 }
 
@@ -40,24 +40,24 @@ void PartedBoss::Mount(BossPart& part, int number, int bone) {
     part.SetPosition(BonePosition(boneGun.at(bone)));
 }
 
-void PartedBoss::MountGuns(int firstNumber, float healthTemp) {
-    for (int i = 0; i < std::ssize(gunList); ++i) {
-        Mount(*gunList[i], firstNumber + i, i);
-        gunList[i]->currentHealth = healthTemp / static_cast<float>(gunList.size());
-    }
+void PartedBoss::MountGuns(int firstNumber) {
+    for (int i = 0; i < std::ssize(gunList); ++i) Mount(*gunList[i], firstNumber + i, i);
 }
 
-void PartedBoss::Restart(int track, AnimationRef animation) {
+void PartedBoss::CalculateHealthAllGun(float healthTemp) {
+    for (BossPart* gun : gunList) gun->currentHealth = healthTemp / static_cast<float>(gunList.size());
+}
+
+void PartedBoss::PlayAnim(int track, AnimationRef animation) {
     skeletonAnimation->SetAnimation(track, animation, false);
 }
 
 void PartedBoss::PlayShot(int track) {
-    const Gun& gun = checkGun_.at(track - 1);
-    if (gun.part->currentHealth > 0 && !IsDead()) Restart(track, gun.shot);
+    if (checkGun_.at(track - 1)->currentHealth > 0 && !IsDead()) PlayAnim(track, shotguns_[track - 1]);
 }
 
 bool PartedBoss::IsShot(const TrackEntry& entry) const {
-    return std::ranges::find(checkGun_, entry.animation, &Gun::shot) != checkGun_.end();
+    return std::ranges::find(shotguns_, entry.animation) != shotguns_.end();
 }
 
 BulletEnemy& PartedBoss::LoadHomingShot(ObjectPoolerHaveScript* pool, Vec2 from, float shotSpeed) {
@@ -67,14 +67,9 @@ BulletEnemy& PartedBoss::LoadHomingShot(ObjectPoolerHaveScript* pool, Vec2 from,
     return shot;
 }
 
-void PartedBoss::DeadGun(BossPart& part) {
-    // Not left to the body's health: that stands still while the hero is dead, and the core's does not.
-    if (&part == core) return Dead();
-    if (std::erase(gunList, &part) == 0) return;
-    const auto gun = std::ranges::find(checkGun_, &part, &Gun::part);
-    Restart(static_cast<int>(gun - checkGun_.begin()) + 1, gun->die);
-    if (gunList.empty()) return OnGunsGone();
-    StartTask(delayAddGun());
+void PartedBoss::LoseGun(int track) {
+    std::erase(gunList, checkGun_.at(track - 1));
+    PlayAnim(track, dieguns_[track - 1]);
 }
 
 Task PartedBoss::delayAddGun() {
@@ -83,8 +78,8 @@ Task PartedBoss::delayAddGun() {
 }
 
 void PartedBoss::ExposeCore() {
-    core->currentHealth = currentHealth;
-    core->Expose();
+    Core().currentHealth = currentHealth;
+    Core().Expose();
 }
 
 void PartedBoss::Dead() {
@@ -98,7 +93,7 @@ Task PartedBoss::ExploOffBoss() {
     co_await BlastBones(this, Pools().exploBeforeBoss2DiePooler, boneExplo_, soundGame::soundexploenemy);
     co_await WaitSeconds(kLullBeforeFinalBlast);
     LeaveRemains(*this, bodydie_);
-    FinalBlast(*this, Pools().exploBoss2DiePooler, core->Origin() - Origin());
+    FinalBlast(*this, Pools().exploBoss2DiePooler, Core().Origin() - Origin());
 }
 
 }  // namespace zentrix

@@ -13,7 +13,6 @@ namespace zentrix {
 class PartedBoss : public EnemyBase {
 public:
     std::vector<BossPart*> gunList;  // those still standing, in fighting order
-    BossPart* core = nullptr;
 
     void ReadFields(Fields& fields) override;
     void OnAuthoringCheck() override;
@@ -21,21 +20,29 @@ public:
     void Dead() override;
 
     // Called by a part as it falls.
-    virtual void DeadGun(BossPart& part);
+    virtual void DeadGun(int indexGun) = 0;
 
 protected:
     using EnemyBase::EnemyBase;
 
+    virtual BossPart& Core() const = 0;
+
     // Puts the part at that bone of `boneGun`.
     void Mount(BossPart& part, int number, int bone);
-    // Mounts the guns at the first bones, numbers them, and shares that much health among them.
-    void MountGuns(int firstNumber, float healthTemp);
+    // Mounts the guns at the first bones, and numbers them.
+    void MountGuns(int firstNumber);
+    // Shares that much health among the guns.
+    void CalculateHealthAllGun(float healthTemp);
+    // Takes the gun of that track off the list, and shows it destroyed.
+    void LoseGun(int track);
+    // Offers the next gun after a moment, if there still is one.
+    Task delayAddGun();
     // The core takes whatever health the body has left.
     void ExposeCore();
-    virtual void OnGunsGone() = 0;
 
-    // Unlike PlayAnim, always from the start.
-    void Restart(int track, AnimationRef animation);
+    // This one plays once, and always from the start.
+    void PlayAnim(int track, AnimationRef animation);
+    using EnemyBase::PlayAnim;
     // Plays the gun's firing animation, if the gun still stands.
     void PlayShot(int track);
     bool IsShot(const TrackEntry& entry) const;
@@ -45,15 +52,10 @@ protected:
     std::vector<Bone> boneGun;
 
 private:
-    struct Gun {
-        BossPart* part;
-        AnimationRef shot, die;
-    };
-
-    Task delayAddGun();
     Task ExploOffBoss();
 
-    std::vector<Gun> checkGun_;  // every gun, fallen or not
+    std::vector<BossPart*> checkGun_;  // every gun, fallen or not
+    std::vector<AnimationRef> shotguns_, dieguns_;
     std::vector<std::string> strboneGun_, strBoneExplo_;
     std::vector<Bone> boneExplo_;  // the blasts of its death, in order
     std::string bodydie_;

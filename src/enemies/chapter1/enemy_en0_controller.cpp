@@ -1,11 +1,13 @@
 #include "enemies/chapter1/enemy_en0_controller.h"
 
 #include "battle/camera/camera_controller.h"
+#include "battle/layers.h"
 #include "battle/pools/pools.h"
 #include "enemies/base/bullet_enemy.h"
 #include "enemies/base/hero_side.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
+#include "engine/physics/physics.h"
 
 namespace zentrix {
 namespace {
@@ -13,6 +15,7 @@ namespace {
 constexpr int kShotsInAPass = 2;
 constexpr float kSummonedSlowdown = 3;
 constexpr float kPullBackDrop = 2;
+constexpr float kGroundClearance = 0.9f;
 
 }  // namespace
 
@@ -55,7 +58,11 @@ void EnemyEN0Controller::Act(float deltaTime) {
 
 void EnemyEN0Controller::BeginDive() {
     activeAttack = Step::dive;
-    originPos = Origin() + Vec2{static_cast<float>(Random::Int(-2, 1)), -kPullBackDrop};
+    const Vec2 aside = Origin() + Vec2{static_cast<float>(Random::Int(-2, 1)), 0};
+    // A summoned drone starts low, and would pull back into the ground.
+    const RaycastHit ground =
+        Physics::Raycast(aside, {0, -1}, kPullBackDrop + kGroundClearance, {Layer::Ground, Layer::PlainGround});
+    originPos = aside - Vec2{0, ground ? ground.distance - kGroundClearance : kPullBackDrop};
     posTemp_ = HeroPosition();
     PlayAnim(0, aec.run2, true);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "enemies/behaviours/grenadier_gunner.h"
 
 namespace zentrix {
@@ -14,7 +16,22 @@ public:
     void Init() override {
         GrenadierGunner::Init();
         previousState = EnemyState::attack;
+        isAttacking_ = false;
     }
+
+private:
+    void OnEvent(const TrackEntry& entry, const AnimationEvent& event) override {
+        if (entry.animation == aec.attack2 && std::exchange(isAttacking_, true)) return;
+        GrenadierGunner::OnEvent(entry, event);
+    }
+
+    // A fall cuts the shot's animation short, so standing up ends it too.
+    void OnComplete(const TrackEntry& entry) override {
+        if (entry.animation == aec.attack2 || entry.animation == aec.standup) isAttacking_ = false;
+        GrenadierGunner::OnComplete(entry);
+    }
+
+    bool isAttacking_ = false;  // this animation has fired its one shot
 };
 
 }  // namespace zentrix

@@ -34,6 +34,11 @@ void HoppingBullet::Land() {
     rid->gravityScale = 0;
 }
 
+void HoppingBullet::Hop() {
+    rid->SetVelocity(dir1);
+    rid->gravityScale = 1;
+}
+
 BulletEnemy2::BulletEnemy2() : HoppingBullet(kGroundLayers) {}
 
 void BulletEnemy2::ReadFields(Fields& fields) {

@@ -17,8 +17,8 @@ protected:
     explicit HoppingBullet(LayerMask landsOn) : BulletEnemy(Launch::fromRest), landsOn_(landsOn) {}
 
     virtual void Land();
-    // Sets the velocity and the gravity of a hop.
-    virtual void Hop() = 0;
+    // Sets the velocity and the gravity of a hop: `dir1` and 1, unless a class has its own.
+    virtual void Hop();
 
 private:
     Task Rest();
