@@ -63,10 +63,8 @@ TEST_F(ColossusTest, SleepsUntilPassedThenLobsRocketsOntoItsMarkers) {
     EXPECT_TRUE(Screen().CheckWarning());
     EXPECT_EQ(boss.enemyState, State::idle);
     EXPECT_EQ(boss.currentHealth, boss.health);
-    EXPECT_TRUE(View().nextPointCheck->IsActiveSelf()) << "the arrow says to walk on";
 
     RunTo(kPost + 2);
-    EXPECT_FALSE(View().nextPointCheck->IsActiveSelf());
     EXPECT_FALSE(Screen().CheckWarning());
     ASSERT_TRUE(Endure([&] { return boss.targets[0]->IsActiveSelf(); }));
     EXPECT_NEAR(boss.targets[3]->Position().x, Hero().Position().x - 7.5f, 0.01f) << "toward the middle of the view";

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "battle/camera/camera_controller.h"
 #include "battle/layers.h"
 #include "battle/pools/pools.h"
 #include "enemies/base/hero_side.h"
@@ -63,7 +62,10 @@ void Boss3Controller::Gesture(std::string_view animation) {
 }
 
 void Boss3Controller::Act(float deltaTime) {
-    if (enemyState == EnemyState::idle) return AwaitHero();
+    if (enemyState == EnemyState::idle) {
+        if (HeroPosition().x > Origin().x) BeginFight();
+        return;
+    }
     if (enemyState == EnemyState::falldown) {
         if ((timeChangePos_ -= deltaTime) <= 0) ChooseAction();
         return;
@@ -75,14 +77,6 @@ void Boss3Controller::Act(float deltaTime) {
         case Pattern::fireballs: return Attack3(deltaTime);
         case Pattern::sparks: return Attack4(deltaTime);
     }
-}
-
-// The view locks before the hero is past it: without the arrow nothing would tell the player to walk on.
-void Boss3Controller::AwaitHero() {
-    const CameraController& camera = *CameraController::instance;
-    const bool passed = HeroPosition().x > Origin().x;
-    if (!camera.setBoudariesLeft) camera.nextPointCheck->SetActive(!passed);
-    if (passed) BeginFight();
 }
 
 void Boss3Controller::BeginFight() {

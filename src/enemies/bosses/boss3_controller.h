@@ -40,7 +40,6 @@ private:
     void OnEvent(const TrackEntry& entry, const AnimationEvent& event) override;
     void OnComplete(const TrackEntry& entry) override;
 
-    void AwaitHero();
     void BeginFight();
     void Gesture(std::string_view animation);
 
