@@ -37,7 +37,7 @@ TEST_F(HeroesTest, TheSecondHeroIsUnlockedRaisedAndKept) {
 }
 
 TEST_F(HeroesTest, UpgradesStopAtTheLastLevel) {
-    DataUtils::TakeHeroPice("P1", 100);
+    DataUtils::TakeHeroPice("P1", 200);
     SetWallet(100000, 0);
     Tap({"Heroes", "LevelUp", "LevelUp", "LevelUp", "LevelUp"});
     const int coins = Coins();

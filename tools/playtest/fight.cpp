@@ -10,7 +10,9 @@
 #include "battle/game_controller.h"
 #include "battle/hero/player_controller.h"
 #include "battle/hud/ui_panel.h"
+#include "battle/map/map_controller.h"
 #include "battle/mission_controller.h"
+#include "battle/support/npc_controller.h"
 #include "data/data_param.h"
 #include "data/data_utils.h"
 #include "enemies/base/enemy_base.h"
@@ -105,6 +107,7 @@ Json FightResult::Summary() const {
             {"missions", missions},
             {"livesLost", livesLost},
             {"damageTaken", Rounded(damageTaken)},
+            {"companionDamage", Rounded(companionDamage)},
             {"kills", kills}};
 }
 
@@ -128,6 +131,8 @@ FightResult Fight(Driver& driver, Policy policy, const std::function<void()>& af
     if (screen.defeatPanel->IsActiveSelf()) result.outcome = FightResult::Outcome::lost;
     const PlayerController& hero = *PlayerController::instance;
     result.seconds = game.timePlay;
+    if (game.currentMap->isVIPProtect)
+        result.companionDamage = 1 - game.npcController->health / game.npcController->maxHealth;
     result.stars = game.countStar;
     for (const ListMission& mission : MissionController::Instance->listMissions)
         result.missions.push_back(mission.isDone);

@@ -20,7 +20,8 @@ struct FightResult {
     std::vector<bool> missions;
     int livesLost = 0;
     int kills = 0;
-    float damageTaken = 0;  // in lives
+    float damageTaken = 0;      // in lives
+    float companionDamage = 0;  // as a share of its health
     std::set<std::string> enemyClasses;
     // Of the hero's and the enemies' course through the whole fight.
     std::uint64_t stateHash = 0;

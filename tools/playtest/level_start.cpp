@@ -1,6 +1,5 @@
 #include "playtest/level_start.h"
 
-#include "battle/hero/player_controller.h"
 #include "battle/mission_controller.h"
 #include "data/data_param.h"
 #include "data/data_utils.h"
@@ -9,32 +8,56 @@
 namespace zentrix {
 namespace {
 
-// What a player owns from a map on. The maps of the three modes count through, 24 to a mode.
+struct Grade {
+    eLevel rarity;
+    int stars;
+};
+
+// What a player owns after so many wins. Up to 24 that is what `campaign` has on average, but that a new player
+// starts the first map without a look at the equipment.
 struct Outfit {
-    int fromMap;
-    int gun;
-    eLevel gunRarity;
-    int gunStars;
+    int fromWins;
+    Grade gun;
     int gearKinds;
-    eLevel gearRarity;
+    Grade gear;
     int heroLevel;
 };
 
+using enum eLevel;
+// clang-format off
 constexpr Outfit kOutfits[] = {
-    {0, kW1, eLevel::Normal, 0, 0, eLevel::Normal, 0},      {2, kW1, eLevel::Normal, 2, 2, eLevel::Normal, 0},
-    {4, kW1, eLevel::Normal, 4, 3, eLevel::Normal, 1},      {8, kW1, eLevel::Uncommon, 2, 5, eLevel::Normal, 1},
-    {12, kW1, eLevel::Uncommon, 4, 5, eLevel::Uncommon, 2}, {16, kW1, eLevel::Rare, 1, 5, eLevel::Uncommon, 2},
-    {20, kW1, eLevel::Rare, 4, 5, eLevel::Uncommon, 3},     {32, kW1, eLevel::Epic, 2, 5, eLevel::Rare, 3},
-    {40, kW1, eLevel::Epic, 4, 5, eLevel::Epic, 3},         {48, kW1, eLevel::Legendary, 4, 5, eLevel::Legendary, 3},
+    {0,  {Normal, 0},    0, {Normal, 0},    0},
+    {1,  {Normal, 4},    1, {Normal, 2},    0},
+    {2,  {Uncommon, 1},  2, {Normal, 1},    1},
+    {4,  {Uncommon, 3},  3, {Normal, 1},    1},
+    {6,  {Uncommon, 4},  5, {Normal, 3},    1},
+    {8,  {Rare, 1},      5, {Normal, 4},    2},
+    {11, {Rare, 3},      5, {Uncommon, 0},  2},
+    {14, {Rare, 4},      5, {Uncommon, 3},  2},
+    {16, {Epic, 1},      5, {Uncommon, 4},  2},
+    {19, {Epic, 3},      5, {Rare, 0},      2},
+    {21, {Epic, 3},      5, {Rare, 1},      3},
+    {24, {Epic, 4},      5, {Rare, 4},      3},
+    {28, {Legendary, 1}, 5, {Epic, 0},      3},
+    {32, {Legendary, 3}, 5, {Epic, 4},      3},
+    {40, {Legendary, 4}, 5, {Legendary, 2}, 3},
 };
+// clang-format on
 
-void Wear(eType kind, int number, eLevel rarity, int stars) {
+// A hard map is tried a chapter after the normal one; super hard waits until the normal mode is won.
+constexpr std::array kWinsAheadInMode{0, kMapsPerChapter, kChapterCount* kMapsPerChapter};
+constexpr int kMiddlingModel = 3;
+
+const Outfit& OutfitFor(const LevelChoice& level) {
+    const int usual = kWinsAheadInMode.at(level.mode) + level.chapter * kMapsPerChapter + level.map;
+    return *(std::ranges::upper_bound(kOutfits, level.outfit < 0 ? usual : level.outfit, {}, &Outfit::fromWins) - 1);
+}
+
+void Wear(eType kind, int number, Grade grade) {
     const std::string id = ItemId(kind, number);
-    if (!DataUtils::OwnsCrafted(id, rarity)) {
-        DataUtils::TakeItem(id, rarity, 1, true);
-        DataUtils::EquipItem(id, rarity);
-    }
-    DataUtils::WornItem(kind)->curStar = stars;
+    if (!DataUtils::OwnsCrafted(id, grade.rarity)) DataUtils::TakeItem(id, grade.rarity, 1, true);
+    DataUtils::EquipItem(id, grade.rarity);
+    DataUtils::WornItem(kind)->curStar = grade.stars;
 }
 
 }  // namespace
@@ -51,10 +74,11 @@ void PrepareSave(Driver& driver, const LevelChoice& level) {
         if (won < mapsWon) DataUtils::SaveLevel(chapter, won % kMapsPerChapter);
     }
 
-    const Outfit& outfit =
-        *(std::ranges::upper_bound(kOutfits, level.outfit < 0 ? mapsWon : level.outfit, {}, &Outfit::fromMap) - 1);
-    Wear(eType::WEAPON, (level.gun < 0 ? outfit.gun : level.gun) + 1, outfit.gunRarity, outfit.gunStars);
-    for (int kind = 0; kind < outfit.gearKinds; ++kind) Wear(static_cast<eType>(kind), 1, outfit.gearRarity, 0);
+    const Outfit& outfit = OutfitFor(level);
+    Wear(eType::WEAPON, level.gun + 1, outfit.gun);
+    // The maps give armour first and shoes or a bag last, which is the order of the kinds backwards.
+    for (int i = 1; i <= outfit.gearKinds; ++i)
+        Wear(static_cast<eType>(kKindCount - 1 - i), kMiddlingModel, outfit.gear);
     DataUtils::SaveEquipmentData();
 
     DataUtils::heroInfo = DataUtils::Hero(level.hero);

@@ -9,7 +9,7 @@ struct LevelChoice {
     int map = 0;
     int mode = 0;
     int hero = 0;
-    int gun = -1;     // 0 to 6; -1 for the one that a player would carry by then
+    int gun = 0;      // 0 to 6
     int outfit = -1;  // the gear owned after so many wins; -1 for what a player would own by then
 };
 

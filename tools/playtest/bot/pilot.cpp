@@ -7,6 +7,7 @@
 #include "battle/hero/boss_wall.h"
 #include "battle/hero/player_controller.h"
 #include "battle/map/map_controller.h"
+#include "battle/support/npc_controller.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 
@@ -17,6 +18,7 @@ constexpr int kFramesPerChoice = 5;
 constexpr int kLookAhead = 50;
 constexpr int kLongestMove = 160;
 constexpr float kHitCost = 3;
+constexpr float kCompanionGap = 1.4f;
 constexpr float kFallCost = 1000;
 // A move under way is only given up for a clearly better one.
 constexpr float kStubbornness = 0.05f;
@@ -37,6 +39,11 @@ Motion::Ability AbilityOfHero() {
 
 Rect BodyOf(const Motion& motion) {
     return {motion.soles + Vec2{-0.42f, 0}, motion.soles + Vec2{0.42f, motion.crouching ? 1.25f : 1.8f}};
+}
+
+// The companion trails the hero and jumps when it does, so its part in a move is easy to foresee.
+Rect BodyOfCompanion(float x, const Motion& hero) {
+    return {{x - 0.3f, hero.soles.y}, {x + 0.3f, hero.soles.y + 1.3f}};
 }
 
 }  // namespace
@@ -132,15 +139,27 @@ void Pilot::Choose(const Motion& now) {
 
 float Pilot::Rate(const Plan& plan, int firstFrame, Motion motion) const {
     std::uint64_t hits = 0;
+    std::uint64_t hitsOnCompanion = 0;
+    const GameController& battle = *GameController::instance;
+    std::optional<float> companionX;
+    if (battle.currentMap->isVIPProtect) companionX = battle.npcController->Position().x;
     float cost = 0;
     for (int frame = 0; frame < kLongestMove && motion.soles.y > terrain_.Lowest() - 1; ++frame) {
         const Controls controls = plan.At(firstFrame + frame, motion, ability_);
         motion.Step(controls, ability_, terrain_);
         if (controls.jump) cost += Navigator::kJumpCost;
         cost += Time::kFrame;
-        if (frame < kLookAhead) hits |= threats_.Touching(BodyOf(motion), static_cast<float>(frame + 2) * Time::kFrame);
-        if (frame < kLookAhead || !motion.ground) continue;
-        return cost + navigator_->CostFrom(*motion.ground) + kHitCost * static_cast<float>(std::popcount(hits));
+        if (frame < kLookAhead) {
+            const float seconds = static_cast<float>(frame + 2) * Time::kFrame;
+            hits |= threats_.Touching(BodyOf(motion), seconds);
+            if (!companionX) continue;
+            companionX = std::clamp(*companionX, motion.soles.x - kCompanionGap, motion.soles.x + kCompanionGap);
+            hitsOnCompanion |= threats_.Touching(BodyOfCompanion(*companionX, motion), seconds);
+        } else if (motion.ground) {
+            // The companion has one life, and no revive.
+            const int wounds = std::popcount(hits) + 2 * std::popcount(hitsOnCompanion);
+            return cost + navigator_->CostFrom(*motion.ground) + kHitCost * static_cast<float>(wounds);
+        }
     }
     // The longest flight is the best of the bad ones: it may yet catch the far edge.
     return kFallCost - cost;
