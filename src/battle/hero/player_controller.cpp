@@ -2,6 +2,8 @@
 
 #include "battle/display/line_blood.h"
 #include "battle/game_controller.h"
+#include "battle/hud/health_bar_boss.h"
+#include "battle/hud/ui_panel.h"
 #include "battle/layers.h"
 #include "battle/map/map_controller.h"
 #include "battle/sound/sound_controller.h"
@@ -144,6 +146,7 @@ void PlayerController::OnUpdate(float deltaTime) {
     }
     UpdateGround();
     SetAnim();
+    skeletonAnimation->outlined = GameController::instance->uiPanel->healthBarBoss->IsActiveSelf();
     UpdateShield(deltaTime);
     LockPlayer();
     targetPos->SetPosition(MoveTowards(targetPos->Position(), target, kAimSpeed * deltaTime));

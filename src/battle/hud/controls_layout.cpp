@@ -100,9 +100,9 @@ void LayOutControls(SceneObject& root, GameController& game, UIPanel& panel) {
     SceneObject& badge = AddHudImage(panel.btnHealth->Object(), "count_badge", {24, -23}).Object();
     panel.numberHealthPack = &AddText(badge, "Count", {0, 0, 26, 24}, "0", 19, palette::kWhite);
 
-    AddImageButton(root, "Pause", {kPause.x, kPause.y}, "battle/hud/button_pause").onClick.Connect(panel, [&panel] {
-        panel.BtnBack();
-    });
+    Button& pause = AddImageButton(root, "Pause", {kPause.x, kPause.y}, "battle/hud/button_pause");
+    pause.Object().Add<SeeThrough>(kButtonSize);
+    pause.onClick.Connect(panel, [&panel] { panel.BtnBack(); });
     root.Add<KeyboardControls>(AddKeyHints(root));
     if (DataController::instance->isHack) AddDeveloperPanel(root, panel);
 }

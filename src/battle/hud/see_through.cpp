@@ -12,7 +12,7 @@
 namespace zentrix {
 namespace {
 
-constexpr float kFadedAlpha = 0.3f;
+constexpr float kFadedAlpha = 0.35f;
 constexpr float kFadePerSecond = 4;
 // From the middle of a body, in world units. Feet may touch a button, as they do on level ground.
 constexpr float kBodyReach = 0.45f;

@@ -18,6 +18,8 @@ constexpr float kFlashStrength = 0.6f;
 // Something larger than this many world units blinks more faintly: under steady fire it would strobe the screen.
 constexpr float kLargeBody = 4;
 constexpr float kLargeFlashStrength = 0.16f;
+// In the units of the sheet.
+constexpr float kOutlineWidth = 3.5f;
 
 [[noreturn]] void FailLacking(const Rig& rig, std::string_view kind, std::string_view name) {
     throw ContentError(fmt::format("assets/rigs/{}.json: no {} \"{}\"", rig.name, kind, name));
@@ -118,9 +120,23 @@ Affine SkeletonAnimation::PlacementOf(int slot) const {
     return pose_->BonePlacement(setup.bone) * setup.placement * Affine::From({}, 0, {rig_->drawnAt, rig_->drawnAt});
 }
 
+// The body in white, once toward each corner. What an animation only shows for a moment, such as a flash, gets none.
+void SkeletonAnimation::DrawOutline(Renderer& renderer, const Affine& sheetToTarget) const {
+    for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}}) {
+        const Affine moved = sheetToTarget * Affine::From(corner * kOutlineWidth, 0, {1, 1});
+        for (int slot = 0; slot < std::ssize(rig_->slots); ++slot) {
+            const Sprite* picture = PictureIn(slot);
+            if (!picture || rig_->slots[slot].hidden) continue;
+            const Color white = Color{}.WithAlpha(pose_->Value(slot, Rig::kAlpha) * tint_.a);
+            renderer.DrawSprite(*picture, moved * PlacementOf(slot), {.tint = white, .flash = 1});
+        }
+    }
+}
+
 void SkeletonAnimation::DrawPose(Renderer& renderer, const Affine& placement, Color tint) const {
     if (!rig_) return;
     const Affine sheetToTarget = placement * SheetToInterface();
+    if (outlined) DrawOutline(renderer, sheetToTarget);
     float flash = Clamp01((flashLeft_ - kFlashRest) / kFlashTime);
     if (flash > 0) flash *= WorldBounds().Size().x > kLargeBody ? kLargeFlashStrength : kFlashStrength;
     for (int slot = 0; slot < std::ssize(rig_->slots); ++slot) {

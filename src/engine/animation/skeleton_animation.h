@@ -32,6 +32,8 @@ public:
     Signal<const TrackEntry&> complete;
     // What the rig's aim points at.
     Handle<SceneObject> aimTarget;
+    // A white line round the body, which parts it from something as colourful behind it.
+    bool outlined = false;
 
     void SetRig(std::string_view name);
     const Rig& GetRig() const;
@@ -86,6 +88,7 @@ private:
     Affine SheetToWorld() const;
     const Sprite* PictureIn(int slot) const;
     Affine PlacementOf(int slot) const;
+    void DrawOutline(Renderer& renderer, const Affine& sheetToTarget) const;
     void UpdatePose(float deltaTime);
     void RaiseDue(Track& track);
 

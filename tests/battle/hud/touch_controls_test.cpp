@@ -1,3 +1,5 @@
+#include "battle/hud/see_through.h"
+#include "engine/graphics/sprite.h"
 #include "engine/ui/joystick.h"
 #include "support/battle_test.h"
 
@@ -33,6 +35,21 @@ protected:
         driver.Wait(1);
     }
 };
+
+TEST_F(TouchControls, AButtonFadesOnlyWhileAnEnemyIsBehindItAndStillTakesTouches) {
+    Start();
+    const SeeThrough& jump = *Battle().uiDisplay->Find("Jump")->Get<SeeThrough>();
+    const Vec2 behind = View().Position() + jump.Position() / kArtPerWorldUnit;
+    Dummy& enemy = AddDummy({behind.x, kStandingY});
+    driver.Wait(0.5f);
+    EXPECT_EQ(jump.color.a, 1);
+
+    enemy.SetPosition(behind);
+    driver.Wait(0.5f);
+    EXPECT_LT(jump.color.a, 0.5f);
+    TapWithThirdFinger("Jump");
+    EXPECT_EQ(Hero().playerState, PlayerState::Jump);
+}
 
 TEST_F(TouchControls, ThreeFingersRunAimAndPressEachOnItsOwn) {
     StartWithBothThumbsDown();

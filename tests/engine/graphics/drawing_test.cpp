@@ -97,6 +97,17 @@ TEST_F(DrawingTest, BatchesInOrderAndHoldsOnlyThePagesThatTheSceneDraws) {
     EXPECT_EQ(Renderer::Get().DrawCalls(), 2) << "the sprite and its white cover";
 }
 
+TEST_F(DrawingTest, AFineSpriteNeedsItsFullPageOnlyWhenDrawnLarge) {
+    Restart(Display::Offscreen);
+    SpriteRenderer& head = AddSprite("hero/thomas/head");
+    app->Draw();
+    EXPECT_EQ(Renderer::Get().DrawCalls(), 1);
+    EXPECT_FALSE(head.sprite->texture->IsResident());
+    head.Object().localScale = {2.5f, 2.5f};
+    app->Draw();
+    EXPECT_TRUE(head.sprite->texture->IsResident());
+}
+
 TEST_F(DrawingTest, ParticlesStopOnceOnTimeAndLeaveTheSimulationsDrawsAlone) {
     auto& effect = World::Create("Effect").Add<ParticleSystem>();
     effect.emitter.sprites = {&Sprites().Get(kSprite)};
