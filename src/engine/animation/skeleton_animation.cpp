@@ -136,9 +136,10 @@ void SkeletonAnimation::DrawOutline(Renderer& renderer, const Affine& sheetToTar
 void SkeletonAnimation::DrawPose(Renderer& renderer, const Affine& placement, Color tint) const {
     if (!rig_) return;
     const Affine sheetToTarget = placement * SheetToInterface();
-    if (outlined) DrawOutline(renderer, sheetToTarget);
     float flash = Clamp01((flashLeft_ - kFlashRest) / kFlashTime);
     if (flash > 0) flash *= WorldBounds().Size().x > kLargeBody ? kLargeFlashStrength : kFlashStrength;
+    // Not under a flash: the two whites would go out in one batch, both over the body.
+    if (outlined && flash == 0) DrawOutline(renderer, sheetToTarget);
     for (int slot = 0; slot < std::ssize(rig_->slots); ++slot) {
         const Sprite* picture = PictureIn(slot);
         if (!picture) continue;
