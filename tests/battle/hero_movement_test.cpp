@@ -107,6 +107,26 @@ TEST_F(HeroMovement, AFallAgainstAPitsFarWallCostsOneLifeOnly) {
     EXPECT_LT(Hero().Position().x, 4);
 }
 
+TEST_F(HeroMovement, IsNotPutBackIntoAStepThatItLeaptOver) {
+    Start({.ground = {{-20, 4}, {4, 5, 1.5f}}});
+    RunTo(3.5f);
+    driver.Wait(0.2f);
+    // Brushing the step on the way down is what turns the step back into a step forward.
+    Hero().StandOn(*Physics::OverlapCircle({4.5f, 1}, 0.1f, kGroundLayers));
+    Hero().SetPosition({8, 0});
+    driver.Wait(3);
+    EXPECT_EQ(Hero().TOTALLIFE, 2);
+    EXPECT_NEAR(Hero().Position().y, kStandingY, 0.03);
+}
+
+TEST_F(HeroMovement, TheViewsWallDoesNotPressItIntoAStep) {
+    Start({.ground = {{-20, 4}, {4, 200, 1.5f}}});
+    RunTo(3.7f);
+    View().cameraRig->leftBoundary = 3.5f;
+    driver.Wait(2);
+    EXPECT_LT(Hero().Position().x, 4);
+}
+
 TEST_F(HeroMovement, KeepsItsFeetOnAHill) {
     Start();
     SceneObject& hill = Battle().currentMap->Object().AddChild("Hill", false);

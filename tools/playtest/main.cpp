@@ -54,7 +54,7 @@ int Main(int argc, char** argv) {
     campaign->callback([&] { exitCode = RunCampaign(options, !neverImproves); });
 
     std::int64_t frames = 0;
-    CLI::App* monkey = cli.add_subcommand("monkey", "Plays at random through every scene");
+    CLI::App* monkey = cli.add_subcommand("monkey", "Plays at random through every scene; it replaces the save");
     monkey->add_option("--frames", frames)->required();
     monkey->callback([&] { exitCode = RunMonkey(options, frames); });
 

@@ -1,5 +1,6 @@
 #include "playtest/monkey.h"
 
+#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -48,12 +49,19 @@ void CheckScene() {
     }
 }
 
+// Numbered buttons are one kind, and so are the cells that go by an item's key.
+std::string KindOf(std::string name) {
+    std::erase_if(name, [](char c) { return c >= '0' && c <= '9'; });
+    return name.find('_') == std::string::npos ? name : "Item";
+}
+
 class Monkey : public Tracked {
 public:
     explicit Monkey(Driver& driver) : driver_(driver), random_(driver.Seed()) {
         driver.stepped.Connect(*this, [this] {
             ++frames;
             if (SceneManager::ActiveName() != scene_) ++scenes[scene_ = SceneManager::ActiveName()];
+            WatchBattle();
         });
     }
 
@@ -82,19 +90,34 @@ public:
     std::int64_t frames = 0;
     std::map<std::string, int> scenes;
     std::map<std::string, int> taps;
+    // How often each turn of a battle came about.
+    std::map<std::string_view, int> turns;
 
 private:
+    void WatchBattle() {
+        const GameController* game = GameController::instance;
+        const auto count = [this](std::string_view turn, bool holds) {
+            if (!std::exchange(holding_[turn], holds) && holds) ++turns[turn];
+        };
+        count("bosses", game && game->isDestroyBoss);
+        count("victories", game && game->uiPanel->winPanel->IsActiveSelf());
+        count("defeats", game && game->uiPanel->defeatPanel->IsActiveSelf());
+        count("revives", game && game->reviveCount > 0);
+    }
+
     Vec2 Anywhere() { return {random_.Real(-20, 1300), random_.Real(-20, 740)}; }
 
-    // Leans to buttons that it has seldom pressed, which carries it into the corners of the menus.
+    // Leans to kinds of button that it has seldom pressed, which carries it into the corners of the menus.
     void TapButton() {
-        const auto buttons = driver_.Buttons();
-        if (buttons.empty()) return;
-        const auto draw = [&] { return buttons[static_cast<std::size_t>(random_.Index(buttons.size()))]; };
+        std::map<std::string, std::vector<Vec2>> kinds;
+        for (const auto& button : driver_.Buttons()) kinds[KindOf(button.name)].push_back(button.point);
+        if (kinds.empty()) return;
+        const auto draw = [&] { return std::next(kinds.begin(), random_.Index(kinds.size())); };
         const auto first = draw(), second = draw();
-        const auto button = taps[first.name] <= taps[second.name] ? first : second;
-        ++taps[button.name];
-        for (int times = random_.Int(1, 5) == 1 ? 3 : 1; times > 0; --times) driver_.TapAt(button.point);
+        const auto& [kind, points] = *(taps[first->first] <= taps[second->first] ? first : second);
+        const Vec2 point = points[static_cast<std::size_t>(random_.Index(points.size()))];
+        ++taps[kind];
+        for (int times = random_.Int(1, 5) == 1 ? 3 : 1; times > 0; --times) driver_.TapAt(point);
     }
 
     void TapAnywhere() { driver_.TapAt(Anywhere()); }
@@ -139,19 +162,27 @@ private:
 
     void Restart() { driver_.Quit(); }
 
-    // Takes up the game of a player who is further on.
+    // Takes up another player's game, from the first launch on.
     void SwapSave() {
         driver_.Quit();
+        std::filesystem::remove(driver_.DataDir() + "/store.sqlite3");
+        if (random_.Int(0, 4) == 0) return;
         const LevelChoice level{random_.Int(0, 2), random_.Int(0, 7), random_.Int(0, 2), random_.Int(0, 1),
                                 random_.Int(0, 6)};
         PrepareSave(driver_, level);
         DataUtils::AddCoinAndGame(random_.Int(0, 50000), random_.Int(0, 2000));
+        for (int pile = 0; pile < kKindCount; ++pile) {
+            const std::string id = ItemId(static_cast<eType>(pile), random_.Int(1, 6));
+            const auto rarity = static_cast<eLevel>(random_.Index(kRarityCount));
+            DataUtils::TakeItem(id, rarity, random_.Int(1, 40));
+        }
         EnterLevel(driver_, level);
     }
 
     Driver& driver_;
     RandomStream random_;
     std::string scene_;
+    std::map<std::string_view, bool> holding_;
 };
 
 }  // namespace
@@ -161,7 +192,8 @@ int RunMonkey(const DriverOptions& options, std::int64_t frames) {
     Monkey monkey(driver);
     while (monkey.frames < frames && driver.Faults().size() < kFaultsToGiveUp) monkey.DoSomething();
     driver.Quit();
-    return Finish(driver, {{"frames", monkey.frames}, {"scenes", monkey.scenes}, {"buttons", monkey.taps.size()}});
+    PrintLine({{"taps", monkey.taps}});
+    return Finish(driver, {{"frames", monkey.frames}, {"scenes", monkey.scenes}, {"turns", monkey.turns}});
 }
 
 }  // namespace zentrix

@@ -134,7 +134,8 @@ void PlayerController::RaiseShield() {
 
 void PlayerController::UpdateShield(float deltaTime) {
     if (!isReviving || (timereviving_ -= deltaTime) > 0) return;
-    isReviving = false;
+    // Settling too, for a hero who came down on so slight an edge that the probe finds no ground.
+    isReviving = isSettling_ = false;
     shield_->SetActive(false);
 }
 

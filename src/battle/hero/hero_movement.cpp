@@ -16,7 +16,10 @@ namespace {
 constexpr float kWallGap = 1.5f;
 constexpr float kLandingSpeed = 1.5f;
 constexpr float kFastestFall = 18;
-constexpr float kFootholdDepth = 3;
+// A place to be put back at has its ground this far below the hero's middle: under the soles, and no long drop.
+constexpr float kNearestFoothold = 1.2f;
+constexpr float kFarthestFoothold = 3;
+constexpr float kHalfStance = 0.3f;
 
 // Within 135 degrees of straight up. Below that the stick crouches, except exactly straight down.
 bool InRunSector(Vec2 axis) {
@@ -26,15 +29,29 @@ float SideOf(Vec2 axis) {
     return axis.x > 0 ? 1.0f : -1.0f;
 }
 
-bool HasGroundBelow(Vec2 point, float depth) {
-    return static_cast<bool>(Physics::Raycast(point, {0, -1}, depth, kGroundLayers));
+RaycastHit GroundBelow(Vec2 point, float depth) {
+    return Physics::Raycast(point, {0, -1}, depth, kGroundLayers);
+}
+
+bool IsFoothold(Vec2 place) {
+    const auto bears = [place](float side) {
+        const RaycastHit ground = GroundBelow(place + Vec2{side, 0}, kFarthestFoothold);
+        return ground && ground.distance >= kNearestFoothold;
+    };
+    return bears(-kHalfStance) && bears(kHalfStance);
+}
+
+// Whether moving a foot sideways by this much would put it into a step.
+bool IsBlocked(Vec2 foot, float shift) {
+    const Vec2 toe = foot + Vec2{shift + std::copysign(kHalfStance, shift), 0};
+    return static_cast<bool>(Physics::Linecast(foot, toe, {Layer::Ground}));
 }
 
 // A step toward the ground last touched, unless that was the pit's far wall on the way down.
 Vec2 StepBackFromEdge(Vec2 edge, float groundX) {
     const Vec2 step{groundX < edge.x ? -1.0f : 1.0f, 0};
     for (const Vec2 place : {edge + step, edge - step}) {
-        if (HasGroundBelow(place, kFootholdDepth)) return place;
+        if (IsFoothold(place)) return place;
     }
     return edge;
 }
@@ -161,7 +178,8 @@ void PlayerController::LockPlayer() {
 
     const Vec2 position = Position();
     const float x = std::min(std::max(position.x, camera.WallX(kLeftWall) + kWallGap), right);
-    if (x != position.x) SetPosition({x, position.y});
+    // The walls shake with the view, and what they pressed into the ground would fall through it.
+    if (x != position.x && !IsBlocked(foot->Position(), x - position.x)) SetPosition({x, position.y});
     // Or the next physics step would carry the hero into the wall again, and the picture would shake.
     if ((x >= right && speedmove > 0) || (x <= camera.WallX(kLeftWall) + kWallGap && speedmove < 0))
         rid->SetVelocityX(0);
@@ -194,7 +212,7 @@ void PlayerController::CalculateTimeStun(float deltaTime) {
 
 void PlayerController::ResetPosRevive(bool afterdie, int healthBonus) {
     // Over a pit, the last foothold is its very edge.
-    if (currentStand_ && !HasGroundBelow(foot->Position(), 100)) {
+    if (currentStand_ && !GroundBelow(foot->Position(), 100)) {
         posPlayerRevive_ = StepBackFromEdge(posPlayerRevive_, currentStand_->Position().x);
     }
     // The hero may have dropped through it on the way down.

@@ -112,6 +112,8 @@ void World::EndFrame() {
         SceneObject* object = doomed_[i];
         if (!object) continue;
         RunDestroyHooks(*object);
+        // Again, since an earlier hook may be what destroyed this object.
+        DropSwitchedOff();
         tasks_.Sweep();
         object->Detach();
     }

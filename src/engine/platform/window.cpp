@@ -12,6 +12,7 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr int kMousePointer = 0;
+constexpr Vec2 kOffView{-1, -1};
 
 Vec2 At(int x, int y) {
     return {static_cast<float>(x), static_cast<float>(y)};
@@ -88,6 +89,10 @@ bool Window::PumpEvents(Input& input, const std::function<Vec2(Vec2)>& toInterfa
             case SDL_MOUSEWHEEL:
                 input.PushPointer({Wheel, kMousePointer, toInterface(At(event.wheel.mouseX, event.wheel.mouseY)),
                                    event.wheel.preciseY});
+                break;
+            case SDL_WINDOWEVENT:
+                // The library lets go of the keys by itself, but the button's release may go to another window.
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.PushPointer({Up, kMousePointer, kOffView});
                 break;
             default: break;
         }

@@ -172,6 +172,20 @@ TEST_F(WorldTest, TasksRunAtOnceNestAndCountWholeFrames) {
     EXPECT_THAT(TakeFaults(), ElementsAre("task failed"));
 }
 
+TEST_F(WorldTest, ObjectThatADestroyHookEndsIsLetGoOfInTheSameFrame) {
+    struct Reaper : Component {
+        void OnDestroy() override { victim->Destroy(); }
+        SceneObject* victim = nullptr;
+    };
+    const Handle<Tracer> victim = &World::Create("victim").Add<Tracer>(trace);
+    auto& reaper = World::Create("reaper").Add<Reaper>();
+    reaper.victim = &victim->Object();
+    reaper.Object().Destroy();
+    Step(2);
+    EXPECT_FALSE(victim);
+    EXPECT_EQ(trace.back(), "victim destroy");
+}
+
 TEST_F(WorldTest, PauseStopsGameTimeButNotFramesOrRealWaits) {
     int game = 0, real = 0, frames = 0;
     auto& owner = World::Create("owner").Add<Stepper>([&frames](float deltaTime) { frames += deltaTime == 0; });
