@@ -105,7 +105,7 @@ void PlayWell(Driver& driver) {
     for (int i = 0; i < kLastStar; ++i) DataUtils::UpgradeItem(DataUtils::dicAllEquipment.Find("W5_Epic_True_False"));
     DataUtils::TakeItem("B1", eLevel::Legendary, 1, true);
     DataUtils::TakeItem("G1", eLevel::Epic, 4);
-    DataUtils::TakeItem("W1", eLevel::Legendary, 23);
+    DataUtils::TakeItem("W1", eLevel::Legendary, 99);
     for (const char* hero : {"P1", "P2"}) DataUtils::TakeHeroPice(hero, 27);
     DataUtils::AddCoinAndGame(1234567, 2360);
     DataUtils::AddHPPack(12);
