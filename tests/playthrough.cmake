@@ -33,6 +33,7 @@ foreach(gun RANGE 1 7)
 endforeach()
 playtest_test(IdleHeroLoses level --chapter 0 --map 0 --policy idle RESULT lost)
 playtest_test(Campaign campaign LAST_LINE "\"mapsWon\":24,")
+playtest_test(CampaignNeedsUpgrades campaign --improve nothing LAST_LINE "\"mapsWon\":1?[0-9],")
 playtest_test(Monkey monkey --frames 100000)
 
 # These two draw, and the graphics driver's own leaks would drown the sanitizer's report.

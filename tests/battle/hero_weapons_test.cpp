@@ -84,7 +84,7 @@ TEST_F(HeroWeapons, AGrenadeBurstsOnceOnTheGroundAndOneThrownDownAPitComesBack) 
     driver.Press(Key::D);
     driver.Press(Key::D);
     EXPECT_EQ(InUse(Pools().grenadePooler), 1);
-    driver.Wait(4);
+    driver.Wait(Hero().timePreviousGrenade);
     EXPECT_NEAR(enemy.Lost(), Hero().damgeGrenade, 0.01);
 
     AddDummy({-2, 5});

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -30,6 +31,18 @@ TEST_F(TablesTest, NoUpgradeWeakensAWeaponAndTheMarketCannotBeResoldAtAProfit) {
     }
     for (const BlackMarketData& offer : Data().blackMarketData) {
         EXPECT_GT(offer.GiaBanCoin, Data().FindGear(offer.ID, *ParseRarity(offer.Level))->GiaKhiRaDo) << offer.ID;
+    }
+}
+
+TEST_F(TablesTest, EveryMissionSaysWhatItAsksFor) {
+    constexpr std::array kWordings{"在{}秒内通关", "用手雷消灭{}个敌人", "达成{}连杀",    "通关时剩余{}条生命",
+                                   "投掷{}次手雷", "近战消灭{}个敌人",   "不使用复活通关"};
+    const auto wording = [&](int type, int value) { return fmt::format(fmt::runtime(kWordings.at(type)), value); };
+    for (const auto& chapter : Data().allMission) {
+        for (const Mission& row : chapter.missionData) {
+            EXPECT_EQ(row.mission2name, wording(row.typemission2, row.valuemission2)) << row.level;
+            EXPECT_EQ(row.mission3name, wording(row.typemission3, row.valuemission3)) << row.level;
+        }
     }
 }
 

@@ -40,12 +40,13 @@ constexpr Outfit kOutfits[] = {
     {24, {Epic, 4},      5, {Rare, 4},      3},
     {28, {Legendary, 1}, 5, {Epic, 0},      3},
     {32, {Legendary, 3}, 5, {Epic, 4},      3},
-    {40, {Legendary, 4}, 5, {Legendary, 2}, 3},
+    {36, {Legendary, 4}, 5, {Legendary, 1}, 3},
+    {44, {Legendary, 4}, 5, {Legendary, 4}, 3},
 };
 // clang-format on
 
-// A hard map is tried a chapter after the normal one; super hard waits until the normal mode is won.
-constexpr std::array kWinsAheadInMode{0, kMapsPerChapter, kChapterCount* kMapsPerChapter};
+// A hard map is tried a chapter after the normal one; super hard waits for a first legendary gun.
+constexpr std::array kWinsAheadInMode{0, 8, 28};
 constexpr int kMiddlingModel = 3;
 
 const Outfit& OutfitFor(const LevelChoice& level) {

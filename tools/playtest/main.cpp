@@ -48,10 +48,13 @@ int Main(int argc, char** argv) {
     AddLevelOptions(*level, levelOptions);
     level->callback([&] { exitCode = RunLevel(options, levelOptions); });
 
-    bool neverImproves = false;
+    Spending spending = Spending::everything;
+    const std::map<std::string, Spending> spendings = {{"everything", Spending::everything},
+                                                       {"all-but-the-gun", Spending::allButTheGun},
+                                                       {"nothing", Spending::nothing}};
     CLI::App* campaign = cli.add_subcommand("campaign", "Plays the normal mode from an empty save, through the menus");
-    campaign->add_flag("--never-improve", neverImproves, "Keeps the hero and the gun as they start");
-    campaign->callback([&] { exitCode = RunCampaign(options, !neverImproves); });
+    campaign->add_option("--improve", spending)->transform(CLI::CheckedTransformer(spendings));
+    campaign->callback([&] { exitCode = RunCampaign(options, spending); });
 
     std::int64_t frames = 0;
     CLI::App* monkey = cli.add_subcommand("monkey", "Plays at random through every scene; it replaces the save");

@@ -55,11 +55,10 @@ Json Belongings() {
             {"healthPacks", DataUtils::HPPack()}};
 }
 
-void LeaveBattle(Driver& driver, FightResult::Outcome outcome) {
+void LeaveBattle(Driver& driver) {
     driver.Wait(kCelebrationSeconds);
     // A new item is compared with the worn one before it is put on.
     if (driver.CanTap("Equip")) Visit(driver, "Close");
-    if (outcome == FightResult::Outcome::stuck) return driver.Restart();
     driver.Tap("BackToWorld");
     driver.UntilScene("menu");
 }
@@ -74,13 +73,14 @@ bool Attempt(Driver& driver, int map, int number) {
     const FightResult fight = Fight(driver, Policy::playToTheLast);
     line.update(fight.Summary());
     PrintLine(line);
-    LeaveBattle(driver, fight.outcome);
+    if (fight.outcome == FightResult::Outcome::stuck) throw PlayError("the battle is stuck");
+    LeaveBattle(driver);
     return fight.outcome == FightResult::Outcome::won;
 }
 
 }  // namespace
 
-int RunCampaign(const DriverOptions& options, bool improves) {
+int RunCampaign(const DriverOptions& options, Spending spending) {
     Driver driver(options);
     driver.SetVideo(VideoPolicy::None);
     const DateTime start = Clock::Now();
@@ -93,9 +93,10 @@ int RunCampaign(const DriverOptions& options, bool improves) {
     while (MapsWon() < kMapCount && attempts < kMostAttempts && losses < kLossesBeforeGivingUp) {
         GoToMainScreen(driver);
         ClaimRewards(driver);
-        if (improves) {
+        if (spending != Spending::nothing) {
             RaiseHeroes(driver);
-            ImproveGear(driver, UIPanel::pricesGemRevive);
+            if (spending == Spending::everything) ImproveGun(driver, UIPanel::pricesGemRevive);
+            ImproveGear(driver);
         }
         if (std::exchange(needsGear, false)) {
             Attempt(driver, MapToReplay(), ++attempts);
@@ -103,7 +104,7 @@ int RunCampaign(const DriverOptions& options, bool improves) {
             losses = 0;
         } else {
             ++losses;
-            needsGear = improves && MapsWon() > 0;
+            needsGear = spending != Spending::nothing && MapsWon() > 0;
         }
     }
     return Finish(driver, {{"mapsWon", MapsWon()},

@@ -4,8 +4,11 @@
 
 namespace zentrix {
 
+// What the player spends coins and pieces on.
+enum class Spending { everything, allButTheGun, nothing };
+
 // Plays the normal mode from an empty store to its last boss, through the menus, with no shop and no videos.
-// Unless it `improves`, it keeps the hero and the gun that it starts with. Gives the exit code.
-int RunCampaign(const DriverOptions& options, bool improves);
+// Gives the exit code.
+int RunCampaign(const DriverOptions& options, Spending spending);
 
 }  // namespace zentrix

@@ -90,7 +90,7 @@ private:
         if (Missing(item) <= 0) return true;
         const int purchases = (Missing(item) + kPiecesPerPurchase - 1) / kPiecesPerPurchase;
         const double gems = purchases * kPiecesPerPurchase * DataUtils::GetDiamondPrice(item);
-        return item.Kind() == eType::WEAPON && gems <= DataUtils::playerInfo.gems - gemsKept_;
+        return gems <= DataUtils::playerInfo.gems - gemsKept_;
     }
     bool CanCraft(const ItemData& pile) const {
         return pile.pices > 0 && CanComplete(pile) && !DataUtils::OwnsCrafted(pile.id, pile.Rarity());
@@ -135,16 +135,21 @@ void RaiseHeroes(Driver& driver) {
     Visit(driver, "Back");
 }
 
-void ImproveGear(Driver& driver, int gemsKept) {
+void ImproveGun(Driver& driver, int gemsKept) {
     Outfitter outfitter(driver, gemsKept);
     outfitter.Replace(eType::WEAPON);
     while (outfitter.Upgrade(eType::WEAPON)) {
     }
+    GoToMainScreen(driver);
+}
 
+void ImproveGear(Driver& driver) {
     constexpr std::array kGear{eType::ARMOR, eType::HELMET, eType::GLOVES, eType::BAG, eType::SHOES};
+    Outfitter outfitter(driver, DataUtils::playerInfo.gems);
     for (const eType kind : kGear) outfitter.Replace(kind);
-    // What is left is spread evenly, once the gun has all its stars.
-    for (bool goesOn = DataUtils::WornItem(eType::WEAPON)->curStar == kLastStar; goesOn;) {
+    // Coins are saved up for the gun's next star, unless the gun is being left as it came.
+    const ItemRef gun = DataUtils::WornItem(eType::WEAPON);
+    for (bool goesOn = gun->curStar == kLastStar || Grade(gun) == 0; goesOn;) {
         goesOn = false;
         for (const eType kind : kGear) goesOn |= outfitter.Upgrade(kind);
     }
