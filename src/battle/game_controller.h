@@ -167,7 +167,8 @@ private:
     void WinGame();
     void PayStars();
     void ReportWin() const;
-    Task ShowDefeat(void (UIPanel::*display)());
+    enum class Fallen { hero, companion };
+    Task ShowDefeat(Fallen fallen);
 
     void FindRewardRows();
     void ThemManh();

@@ -101,19 +101,22 @@ int GameController::BankCoins() {
 
 void GameController::DIE() {
     CameraController::instance->SetFollowing(false);
-    StartTask(ShowDefeat(&UIPanel::DisplayDefeat));
+    StartTask(ShowDefeat(Fallen::hero));
 }
 
 void GameController::NPCDIE() {
     PlayerController::instance->StandDown();
-    StartTask(ShowDefeat(&UIPanel::DisplayDefeatNPCDIE));
+    StartTask(ShowDefeat(Fallen::companion));
 }
 
-Task GameController::ShowDefeat(void (UIPanel::*display)()) {
+Task GameController::ShowDefeat(Fallen fallen) {
     win = false;
     gameState = GameState::gameover;
     co_await WaitSeconds(kResultDelay);
-    (uiPanel->*display)();
+    if (fallen == Fallen::hero)
+        uiPanel->DisplayDefeat();
+    else
+        uiPanel->DisplayDefeatNPCDIE();
 }
 
 }  // namespace zentrix

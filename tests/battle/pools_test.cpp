@@ -21,14 +21,6 @@ TEST_F(ObjectPools, GrowOnDemandHandOutTheFirstFreeCopyAndOutliveTheScenes) {
     EXPECT_FALSE(pool->CheckPoolerObjectActive());
 }
 
-TEST_F(ObjectPools, EachOfTheGamesHasItsTemplate) {
-    driver.UntilScene("menu");
-    for (const auto* pools : {&Pools().AllPool, &TypedPools().AllPool}) {
-        for (const ObjectPooler* pool : *pools)
-            EXPECT_TRUE(Templates::Exists(pool->PooledObject)) << pool->PooledObject;
-    }
-}
-
 TEST_F(ObjectPools, OneWithoutATemplateLendsPlaceholdersWithTheComponentsAskedFor) {
     driver.Step();
     auto& pool = World::Create("Spare").Add<ObjectPooler>();

@@ -20,8 +20,8 @@ void ObjectPooler::Initialize(int length, std::vector<ComponentKind> componentsT
 
 SceneObject& ObjectPooler::MakeCopy() {
     SceneObject& parent = Parent ? *Parent : Object();
-    SceneObject& copy = Templates::Exists(PooledObject) ? Templates::InstantiateOff(PooledObject, &parent)
-                                                        : parent.AddChild(Object().name + " PooledObject", false);
+    SceneObject& copy = PooledObject.empty() ? parent.AddChild(Object().name + " PooledObject", false)
+                                             : Templates::InstantiateOff(PooledObject, &parent);
     for (const ComponentKind add : componentsToAdd_) add(copy);
     return *pooledObjects_.emplace_back(&copy);
 }

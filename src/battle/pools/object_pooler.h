@@ -19,7 +19,7 @@ public:
     // Adds one kind of component to an object.
     using ComponentKind = void (*)(SceneObject&);
 
-    // The template's name. If there is no such template, the copies are empty placeholders.
+    // The template's name. Without one, the copies are empty placeholders.
     std::string PooledObject;
     SceneObject* Parent = nullptr;  // of the copies; by default the pool's own object
 
