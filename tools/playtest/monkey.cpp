@@ -113,8 +113,11 @@ private:
         for (const auto& button : driver_.Buttons()) kinds[KindOf(button.name)].push_back(button.point);
         if (kinds.empty()) return;
         const auto draw = [&] { return std::next(kinds.begin(), random_.Index(kinds.size())); };
-        const auto first = draw(), second = draw();
-        const auto& [kind, points] = *(taps[first->first] <= taps[second->first] ? first : second);
+        auto rarest = draw();
+        for (int more = random_.Int(0, 8); more > 0; --more) {
+            if (const auto other = draw(); taps[other->first] < taps[rarest->first]) rarest = other;
+        }
+        const auto& [kind, points] = *rarest;
         const Vec2 point = points[static_cast<std::size_t>(random_.Index(points.size()))];
         ++taps[kind];
         for (int times = random_.Int(1, 5) == 1 ? 3 : 1; times > 0; --times) driver_.TapAt(point);
@@ -174,7 +177,8 @@ private:
         for (int pile = 0; pile < kKindCount; ++pile) {
             const std::string id = ItemId(static_cast<eType>(pile), random_.Int(1, 6));
             const auto rarity = static_cast<eLevel>(random_.Index(kRarityCount));
-            DataUtils::TakeItem(id, rarity, random_.Int(1, 40));
+            const bool whole = random_.Int(0, 1) == 0;
+            DataUtils::TakeItem(id, rarity, whole ? 1 : random_.Int(1, 40), whole);
         }
         EnterLevel(driver_, level);
     }

@@ -31,7 +31,6 @@ public:
     void PlayOneShot(std::string_view name);
 
     void SetMute(bool mute);
-    bool IsMuted() const { return mute_; }
     void SetVolume(float volume);
 
     void ReadFields(Fields& fields) override;

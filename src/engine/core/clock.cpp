@@ -87,10 +87,6 @@ void Clock::Set(DateTime now) {
     simulatedFrames = 0;
 }
 
-void Clock::UseDevice() {
-    simulatedStart.reset();
-}
-
 void Clock::AdvanceFrame() {
     ++simulatedFrames;
 }

@@ -53,7 +53,6 @@ public:
 
     // Simulates the clock from now on, in a zone without offset. It outlasts the application, as a real one does.
     static void Set(DateTime now);
-    static void UseDevice();
     static void AdvanceFrame();
 };
 

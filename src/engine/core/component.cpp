@@ -26,12 +26,8 @@ bool Component::IsActiveInScene() const {
     return object_->IsActiveInScene();
 }
 
-TaskId Component::StartTask(Task task) {
-    return IsActiveInScene() ? World::Get().tasks_.Start(*this, std::move(task)) : TaskId{};
-}
-
-void Component::StopTask(TaskId id) {
-    World::Get().tasks_.Stop(id);
+void Component::StartTask(Task task) {
+    if (IsActiveInScene()) World::Get().tasks_.Start(*this, std::move(task));
 }
 
 void Component::EnsureCreated() {

@@ -32,8 +32,7 @@ public:
     bool IsActiveInScene() const;
 
     // Runs the task at once up to its first wait. Switching the object off stops it; on one that is off it never runs.
-    TaskId StartTask(Task task);
-    void StopTask(TaskId id);
+    void StartTask(Task task);
     void StopAllTasks() { ++taskEpoch_; }
 
     // Takes the authored values from a template. The whole object tree exists by then, with all its components.

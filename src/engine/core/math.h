@@ -85,7 +85,6 @@ struct Affine {
 
     constexpr Vec2 ApplyToVector(Vec2 v) const { return xAxis * v.x + yAxis * v.y; }
     constexpr Vec2 Apply(Vec2 point) const { return ApplyToVector(point) + origin; }
-    constexpr bool IsMirrored() const { return Cross(xAxis, yAxis) < 0; }
     constexpr Affine operator*(const Affine& b) const {
         return {ApplyToVector(b.xAxis), ApplyToVector(b.yAxis), Apply(b.origin)};
     }

@@ -47,10 +47,6 @@ public:
         }
     }
 
-    void DisconnectAll() {
-        for (const auto& slot : slots_) slot->owner = {};
-    }
-
     bool HasHandlers() const {
         for (const auto& slot : slots_) {
             if (slot->owner.IsAlive()) return true;

@@ -112,7 +112,4 @@ private:
     std::function<bool()> condition_;
 };
 
-// Names a started task, to stop it alone. The default names none.
-enum class TaskId : std::uint64_t {};
-
 }  // namespace zentrix

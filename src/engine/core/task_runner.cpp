@@ -10,18 +10,10 @@ bool TaskRunner::Entry::IsRunning() const {
     return owner && owner->taskEpoch_ == epoch && !task.frame_.done();
 }
 
-TaskId TaskRunner::Start(Component& owner, Task task) {
-    const TaskId id{++lastId_};
+void TaskRunner::Start(Component& owner, Task task) {
     const Task::Frame root = task.frame_;
-    entries_.push_back({std::move(task), &owner, owner.taskEpoch_, id});
+    entries_.push_back({std::move(task), &owner, owner.taskEpoch_});
     Resume(root, root);
-    return id;
-}
-
-void TaskRunner::Stop(TaskId id) {
-    for (Entry& entry : entries_) {
-        if (entry.id == id) entry.owner = nullptr;
-    }
 }
 
 void TaskRunner::Step() {

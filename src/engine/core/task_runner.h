@@ -12,8 +12,7 @@ class Component;
 // Steps the timed tasks. Stopping only marks a task, so one that stops itself runs on to its next wait.
 class TaskRunner {
 public:
-    TaskId Start(Component& owner, Task task);
-    void Stop(TaskId id);
+    void Start(Component& owner, Task task);
     void Step();
     // Frees the tasks that are over. Not while one of them runs.
     void Sweep();
@@ -23,7 +22,6 @@ private:
         Task task;
         Handle<Component> owner;
         std::uint32_t epoch;
-        TaskId id;
 
         bool IsRunning() const;
     };
@@ -31,7 +29,6 @@ private:
     static void Resume(Task::Frame root, Task::Frame waiting);
 
     std::vector<Entry> entries_;
-    std::uint64_t lastId_ = 0;
 };
 
 }  // namespace zentrix

@@ -20,9 +20,6 @@ public:
 
     // A hidden drawable goes on stepping, and counts as out of view.
     void SetVisible(bool visible) { visible_ = visible; }
-    bool Visible() const { return visible_; }
-    // As of the last view test.
-    bool InView() const { return inView_; }
 
     virtual Rect WorldBounds() const = 0;
     // The renderer's view is the camera's, so positions are the world's.

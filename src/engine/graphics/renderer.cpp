@@ -139,16 +139,6 @@ void Renderer::DrawSliced(const Sprite& sprite, const Rect& area, const Affine& 
     }
 }
 
-void Renderer::DrawTiled(const Sprite& sprite, const Rect& area, const Affine& place, const Paint& paint) {
-    const Vec2 tile = sprite.Size();
-    for (Vec2 from = area.min; from.y < area.max.y; from.y += tile.y) {
-        for (from.x = area.min.x; from.x < area.max.x; from.x += tile.x) {
-            const Vec2 part{Clamp01((area.max.x - from.x) / tile.x), Clamp01((area.max.y - from.y) / tile.y)};
-            DrawPart(sprite.texture, {from, from + tile * part}, {sprite.uv.min, sprite.UvAt(part)}, place, paint);
-        }
-    }
-}
-
 void Renderer::FillRect(const Rect& area, Color color, const Affine& place) {
     DrawPart(nullptr, area, {}, place, {.tint = color});
 }

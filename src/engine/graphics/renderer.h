@@ -62,7 +62,6 @@ public:
     void DrawStretched(const Sprite& sprite, const Rect& area, const Affine& place = {}, const Paint& paint = {});
     // Borders keep their size, or shrink together where the area is too small for them.
     void DrawSliced(const Sprite& sprite, const Rect& area, const Affine& place = {}, const Paint& paint = {});
-    void DrawTiled(const Sprite& sprite, const Rect& area, const Affine& place = {}, const Paint& paint = {});
     void FillRect(const Rect& area, Color color, const Affine& place = {});
 
     // A null texture draws the vertices' colours alone. A quad's corners go round it.

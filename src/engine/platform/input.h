@@ -54,7 +54,6 @@ class Input : public Service<Input> {
 public:
     static bool Held(Key key) { return Get().held_[Index(key)]; }
     static bool Pressed(Key key) { return Held(key) && Get().changed_[Index(key)]; }
-    static bool Released(Key key) { return !Held(key) && Get().changed_[Index(key)]; }
     static std::span<const PointerEvent> PointerEvents() { return Get().pointerEvents_; }
     static bool LastWasKeyboard() { return Get().lastWasKeyboard_; }
 

@@ -16,7 +16,7 @@ TEST_F(InputTest, TapShorterThanAFrameIsStillSeen) {
     EXPECT_TRUE(Input::Pressed(Key::Space));
     EXPECT_EQ(Input::PointerEvents().back().kind, PointerEvent::Kind::Down);
     Step();
-    EXPECT_TRUE(Input::Released(Key::Space));
+    EXPECT_FALSE(Input::Held(Key::Space));
     EXPECT_EQ(Input::PointerEvents().back().kind, PointerEvent::Kind::Up);
 }
 
