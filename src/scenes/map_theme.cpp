@@ -97,8 +97,8 @@ public:
     }
 
     MapTheme::Decoration ReadDecoration(Fields fields) {
-        const MapTheme::Decoration decoration{
-            static_cast<MapTheme::Spot>(IndexOfName(fields.Member("spot"), kSpotNames)), ReadScatter(fields)};
+        MapTheme::Decoration decoration{static_cast<MapTheme::Spot>(IndexOfName(fields.Member("spot"), kSpotNames)),
+                                        ReadScatter(fields)};
         fields.RejectUnread();
         return decoration;
     }
@@ -160,7 +160,7 @@ std::vector<std::string> MapTheme::List() {
     std::vector<std::string> names;
     for (const std::string& file : Assets::List("themes", ".json")) {
         const Json json = ReadMerged(file);
-        for (const auto& [look, patch] : json.at("looks").items()) names.push_back(file + "/" + look);
+        for (const auto& [look, patch] : json.at("looks").items()) names.push_back(fmt::format("{}/{}", file, look));
     }
     return names;
 }

@@ -14,7 +14,7 @@ SceneObject& AddCanvas(std::string name, int sortOrder) {
 SceneObject& AddNode(SceneObject& parent, std::string name, Box box) {
     SceneObject& object = parent.AddChild(std::move(name));
     object.localPosition = {box.x, box.y};
-    object.Add<RectTransform>().size = {box.w, box.h};
+    object.Add<UiRect>().size = {box.w, box.h};
     return object;
 }
 
@@ -54,7 +54,7 @@ Text& AddLabel(SceneObject& parent, std::string name, Box box, std::string_view 
 
 SceneObject& AddRedDot(SceneObject& parent) {
     SceneObject& dot = AddImage(parent, "RedDot", {-7, -7}, "red_dot").Object();
-    dot.Get<RectTransform>()->anchor = {1, 1};
+    dot.Get<UiRect>()->anchor = {1, 1};
     dot.Add<Sway>(Swing{.seconds = 0.9f, .grow = 0.1f});
     dot.SetActive(false);
     return dot;

@@ -21,7 +21,7 @@ protected:
 
     static ItemRef Receive(std::string_view id, eLevel rarity, int star = 0) {
         DataUtils::TakeItem(id, rarity, 1, true);
-        const ItemRef item = Item(ItemData::Crafted(id, rarity).Key());
+        ItemRef item = Item(ItemData::Crafted(id, rarity).Key());
         item->curStar = star;
         return item;
     }

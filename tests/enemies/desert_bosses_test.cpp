@@ -129,7 +129,7 @@ protected:
     // What it sends out until it has moved so often: rockets, shots, drones, and "_" or "^" for a low or high spot.
     std::string Cycle(const MiniBoss3Controller& boss, int moves) {
         std::string seen;
-        boss.skeletonAnimation->event.Connect(*this, [&](const TrackEntry&, const AnimationEvent&) {
+        boss.skeletonAnimation->event.Connect(*this, [&](const Playback&, const AnimationEvent&) {
             seen += dynamic_cast<RocketMNB3*>(boss.listMyBullet.back()) ? 'r' : 's';
         });
         const auto& drones = EnemyManager::instance->ListOf(EnemyType::enemyen0);

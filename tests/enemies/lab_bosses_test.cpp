@@ -107,7 +107,7 @@ TEST_F(LabBossTest, EachPhaseOfTheFortressHasItsOwnWeapons) {
 TEST_F(LabBossTest, ASalvoRunsFromTheTargetToTheLastGunAndStopsWithTheBoss) {
     auto& boss = MeetFortress();
     std::vector<int> fired;
-    boss.skeletonAnimation->event.Connect(*this, [&](const TrackEntry& entry, const AnimationEvent&) {
+    boss.skeletonAnimation->event.Connect(*this, [&](const Playback& entry, const AnimationEvent&) {
         if (entry.track >= 1 && entry.track <= 4) fired.push_back(entry.track);
     });
     Destroy(2);

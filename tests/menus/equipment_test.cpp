@@ -10,7 +10,7 @@ class EquipmentTest : public MetaTest {
 protected:
     static ItemRef Own(std::string_view id, eLevel rarity, int star) {
         DataUtils::TakeItem(id, rarity, 1, true);
-        const ItemRef item = Item(ItemData::Crafted(id, rarity).Key());
+        ItemRef item = Item(ItemData::Crafted(id, rarity).Key());
         item->curStar = star;
         return item;
     }

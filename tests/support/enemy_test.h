@@ -19,7 +19,7 @@ protected:
     std::string AnimationsEnded(EnemyBase& enemy, std::size_t count) {
         std::string names;
         std::size_t seen = 0;
-        enemy.skeletonAnimation->complete.Connect(*this, [&](const TrackEntry& entry) {
+        enemy.skeletonAnimation->complete.Connect(*this, [&](const Playback& entry) {
             if (!entry.loop && entry.track == 0 && seen++ < count) names += std::string(entry.animation.Name()) + " ";
         });
         driver.WaitUntil([&] { return seen >= count; }, 60);

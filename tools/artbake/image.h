@@ -18,10 +18,10 @@ struct TexelRect {
 
 struct Image {
     Image() = default;
-    Image(int columns, int rows) : width(columns), height(rows), texels(static_cast<std::size_t>(columns * rows)) {}
+    Image(int columns, int rows) : width(columns), height(rows), texels(static_cast<std::size_t>(columns) * rows) {}
 
-    Texel& At(int x, int y) { return texels[static_cast<std::size_t>(y * width + x)]; }
-    const Texel& At(int x, int y) const { return texels[static_cast<std::size_t>(y * width + x)]; }
+    Texel& At(int x, int y) { return texels[static_cast<std::size_t>(y) * width + x]; }
+    const Texel& At(int x, int y) const { return texels[static_cast<std::size_t>(y) * width + x]; }
 
     /// The smallest rectangle that holds every texel that is not transparent; empty if there is none.
     TexelRect Ink() const;

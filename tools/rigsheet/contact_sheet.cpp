@@ -22,6 +22,11 @@ cairo_t* MakeCanvas(Vec2 size) {
     return canvas;
 }
 
+Vec2 GridPlace(int index, int columns) {
+    const int column = index % columns, row = index / columns;
+    return {static_cast<float>(column), static_cast<float>(row)};
+}
+
 }  // namespace
 
 ContactSheet::ContactSheet(const Rect& subject, float zoom, int columns, int rows)
@@ -36,7 +41,7 @@ ContactSheet::ContactSheet(const Rect& subject, float zoom, int columns, int row
       canvas_(MakeCanvas(cell_ * Vec2{static_cast<float>(columns), static_cast<float>(rows)}), cairo_destroy) {}
 
 Vec2 ContactSheet::PlaceInView(int index) const {
-    return cell_ * Vec2{static_cast<float>(index % columnsInView_), static_cast<float>(index / columnsInView_)};
+    return cell_ * GridPlace(index, columnsInView_);
 }
 
 void ContactSheet::Capture(std::string label, Vec2 shift) {
@@ -70,7 +75,7 @@ void ContactSheet::Paste() {
     cairo_t* canvas = canvas_.get();
     cairo_set_font_size(canvas, 12);
     for (int i = 0; i < std::ssize(labels_); ++i, ++pasted_) {
-        const Vec2 to = cell_ * Vec2{static_cast<float>(pasted_ % columns_), static_cast<float>(pasted_ / columns_)};
+        const Vec2 to = cell_ * GridPlace(pasted_, columns_);
         const Vec2 shift = to - PlaceInView(i);
         cairo_set_source_surface(canvas, view, shift.x, shift.y);
         cairo_rectangle(canvas, to.x, to.y, cell_.x, cell_.y);

@@ -7,7 +7,7 @@
 #include "engine/core/math.h"
 #include "engine/storage/temp_dir.h"
 
-struct _cairo;
+struct _cairo;  // NOLINT(bugprone-reserved-identifier): the library's own name.
 
 namespace zentrix {
 

@@ -98,7 +98,7 @@ void PlayerController::OnFirstActivation() {
     lineBlood_->Reset();
     boneBarrelGun_ = skeletonAnimation->FindBone(strboneBarrelGun_);
     boneHandGrenade_ = skeletonAnimation->FindBone(strboneHandGrenade_);
-    skeletonAnimation->complete.Connect(*this, [this](const TrackEntry& entry) { OnComplete(entry); });
+    skeletonAnimation->complete.Connect(*this, [this](const Playback& entry) { OnComplete(entry); });
     du->landed.Connect(*this, [this] { OnCompleteDu(); });
     AddProperties();
     SetGun(DataUtils::itemWeapon.weponIndex);
@@ -126,7 +126,7 @@ void PlayerController::OnCompleteDu() {
     animArrow_->SetActive(true);
 }
 
-void PlayerController::OnComplete(const TrackEntry& entry) {
+void PlayerController::OnComplete(const Playback& entry) {
     if (entry.animation == apc_.waitstandAnim) isWaitStand_ = false;
     if (entry.animation == apc_.grenadeAnim) EndAction();
 }

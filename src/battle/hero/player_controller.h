@@ -160,7 +160,7 @@ private:
     enum Track { kBodyTrack, kFireTrack, kAimTrack, kActionTrack, kBlinkTrack = 5 };
     enum class Stance { standing, crouching };
 
-    void OnComplete(const TrackEntry& entry);
+    void OnComplete(const Playback& entry);
     void OnCompleteDu();
     void EndAction();
     void PlayEnding(PlayerState state, AnimationRef animation, bool loop);

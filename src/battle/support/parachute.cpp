@@ -21,7 +21,7 @@ void Parachute::ReadFields(Fields& fields) {
 }
 
 void Parachute::OnCreate() {
-    picture_->complete.Connect(*this, [this](const TrackEntry& entry) {
+    picture_->complete.Connect(*this, [this](const Playback& entry) {
         if (entry.animation != landing_) return;
         SetActive(false);
         landed.Raise();

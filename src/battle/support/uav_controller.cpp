@@ -31,7 +31,7 @@ void UAVController::ReadFields(Fields& fields) {
 
 void UAVController::OnFirstActivation() {
     boneBarrelGun_ = sk_->FindBone(strboneBarrelGun_);
-    sk_->complete.Connect(*this, [this](const TrackEntry& entry) {
+    sk_->complete.Connect(*this, [this](const Playback& entry) {
         if (entry.animation != attack_) return;
         sk_->SetAnimation(0, fly_, true);
         Log::Error("zoooooooooooooo");

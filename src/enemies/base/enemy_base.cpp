@@ -101,8 +101,8 @@ void EnemyBase::InitInpool() {
     boneBarrelGun1 = {IndexNamed(bones, "muzzle1")};
     boneBarrelGun2 = {IndexNamed(bones, "muzzle2")};
     skeletonAnimation->event.Connect(
-        *this, [this](const TrackEntry& entry, const AnimationEvent& event) { OnEvent(entry, event); });
-    skeletonAnimation->complete.Connect(*this, [this](const TrackEntry& entry) { OnComplete(entry); });
+        *this, [this](const Playback& entry, const AnimationEvent& event) { OnEvent(entry, event); });
+    skeletonAnimation->complete.Connect(*this, [this](const Playback& entry) { OnComplete(entry); });
     if (au) FollowSoundSwitch(*au);
 }
 
@@ -190,7 +190,7 @@ void EnemyBase::Active() {
     if (aec.aimTargetAnim) skeletonAnimation->SetAnimation(kAimTrack, aec.aimTargetAnim, false);
 }
 
-void EnemyBase::OnComplete(const TrackEntry& entry) {
+void EnemyBase::OnComplete(const Playback& entry) {
     if (entry.animation == aec.die && !IsAnyBoss()) SetActive(false);
     if (entry.animation == aec.standup && !IsDead()) enemyState = previousState;
 }

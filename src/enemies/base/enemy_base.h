@@ -119,8 +119,8 @@ protected:
     // Its own step, while it is awake, alive and no longer holding still.
     virtual void Act(float deltaTime) = 0;
     // An animation's event, and its end.
-    virtual void OnEvent(const TrackEntry& /*entry*/, const AnimationEvent& /*event*/) {}
-    virtual void OnComplete(const TrackEntry& entry);
+    virtual void OnEvent(const Playback& /*entry*/, const AnimationEvent& /*event*/) {}
+    virtual void OnComplete(const Playback& entry);
 
     // Awake, it still does nothing until the camera is this near to where it began.
     float holdDistance = std::numeric_limits<float>::infinity();
@@ -136,7 +136,7 @@ protected:
     // Starts an animation at most once in `delay` seconds.
     void Attack(int indexTrack, AnimationRef animation, bool loop, float delay);
     // After an attack: idles, and lets go of an overlay track.
-    void ReturnToIdle(const TrackEntry& attack);
+    void ReturnToIdle(const Playback& attack);
     void ClearTracks();
 
     // Faces that x, and returns its speed toward it in whole units.

@@ -24,7 +24,7 @@ void EnemyBase::Attack(int indexTrack, AnimationRef animation, bool loop, float 
     currentAnim = animation;
 }
 
-void EnemyBase::ReturnToIdle(const TrackEntry& attack) {
+void EnemyBase::ReturnToIdle(const Playback& attack) {
     // An overlay would hold its last pose over the breathing.
     if (attack.track != 0) skeletonAnimation->ClearTrack(attack.track);
     if (enemyState != EnemyState::falldown) PlayAnim(0, aec.idle, true);

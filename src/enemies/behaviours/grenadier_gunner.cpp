@@ -26,7 +26,7 @@ void GrenadierGunner::Fight(float) {
     }
 }
 
-void GrenadierGunner::OnEvent(const TrackEntry& entry, const AnimationEvent&) {
+void GrenadierGunner::OnEvent(const Playback& entry, const AnimationEvent&) {
     if (entry.animation == aec.attack1) {
         ++combo;
         if (incam) ThrowGrenade(damage2);
@@ -36,7 +36,7 @@ void GrenadierGunner::OnEvent(const TrackEntry& entry, const AnimationEvent&) {
     }
 }
 
-void GrenadierGunner::OnComplete(const TrackEntry& entry) {
+void GrenadierGunner::OnComplete(const Playback& entry) {
     PatrollingGunner::OnComplete(entry);
     if (entry.animation != aec.attack1 && entry.animation != aec.attack2) return;
     ReturnToIdle(entry);

@@ -24,8 +24,8 @@ protected:
         : PatrollingGunner(type, deathSound, style.pace), style_(style) {}
 
     void Fight(float deltaTime) override;
-    void OnEvent(const TrackEntry& entry, const AnimationEvent& event) override;
-    void OnComplete(const TrackEntry& entry) override;
+    void OnEvent(const Playback& entry, const AnimationEvent& event) override;
+    void OnComplete(const Playback& entry) override;
 
 private:
     void BeginBurst(bool grenades);

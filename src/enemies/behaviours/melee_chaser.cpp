@@ -63,11 +63,11 @@ void MeleeChaser::Strike() {
     Attack(0, aec.attack1, false, maxtimeDelayAttack1);
 }
 
-void MeleeChaser::OnEvent(const TrackEntry& entry, const AnimationEvent&) {
+void MeleeChaser::OnEvent(const Playback& entry, const AnimationEvent&) {
     OpenBox(BoxOf(entry.animation));
 }
 
-void MeleeChaser::OnComplete(const TrackEntry& entry) {
+void MeleeChaser::OnComplete(const Playback& entry) {
     EnemyBase::OnComplete(entry);
     Collider* box = BoxOf(entry.animation);
     if (!box) return;

@@ -17,8 +17,8 @@ protected:
     MeleeChaser(EnemyType type, soundGame deathSound, Style style) : EnemyBase(type, deathSound), style_(style) {}
 
     void Act(float deltaTime) override;
-    void OnEvent(const TrackEntry& entry, const AnimationEvent& event) override;
-    void OnComplete(const TrackEntry& entry) override;
+    void OnEvent(const Playback& entry, const AnimationEvent& event) override;
+    void OnComplete(const Playback& entry) override;
 
     // The step of the attack state: the first attack, at its pace.
     virtual void Strike();

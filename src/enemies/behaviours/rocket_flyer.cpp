@@ -45,7 +45,7 @@ void RocketFlyer::Act(float deltaTime) {
     ChoosePoint();
 }
 
-void RocketFlyer::OnComplete(const TrackEntry& entry) {
+void RocketFlyer::OnComplete(const Playback& entry) {
     EnemyBase::OnComplete(entry);
     if (entry.animation != aec.attack1) return;
     skeletonAnimation->ClearTrack(entry.track);

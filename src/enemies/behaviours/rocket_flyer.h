@@ -16,7 +16,7 @@ protected:
 
     void Act(float deltaTime) override;
     // The end of the first attack counts it, and may end the stay.
-    void OnComplete(const TrackEntry& entry) override;
+    void OnComplete(const Playback& entry) override;
     virtual void OnArrival() {}
     // A homing rocket from the first muzzle, if it is in view.
     void FireTrooperRocket();

@@ -41,11 +41,11 @@ void SwayingTurret::Act(float deltaTime) {
     PlayAnim(0, toTheRight ? aec.run2 : aec.run, true);
 }
 
-void SwayingTurret::OnEvent(const TrackEntry& entry, const AnimationEvent&) {
+void SwayingTurret::OnEvent(const Playback& entry, const AnimationEvent&) {
     if (entry.animation == aec.attack1 && incam) Fire();
 }
 
-void SwayingTurret::OnComplete(const TrackEntry& entry) {
+void SwayingTurret::OnComplete(const Playback& entry) {
     EnemyBase::OnComplete(entry);
     if (entry.animation == aec.attack1) ReturnToIdle(entry);
 }

@@ -14,8 +14,8 @@ protected:
     SwayingTurret(EnemyType type, int attackTrack);
 
     void Act(float deltaTime) override;
-    void OnEvent(const TrackEntry& entry, const AnimationEvent& event) override;
-    void OnComplete(const TrackEntry& entry) override;
+    void OnEvent(const Playback& entry, const AnimationEvent& event) override;
+    void OnComplete(const Playback& entry) override;
     // Called by the attack's event, in view only.
     virtual void Fire() = 0;
 

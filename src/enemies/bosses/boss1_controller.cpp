@@ -105,11 +105,11 @@ Task Boss1Controller::ActiveMove() {
 }
 
 // It starts only the third attack itself, but a rig may have the first for a shot as well.
-bool Boss1Controller::IsShot(const TrackEntry& entry) const {
+bool Boss1Controller::IsShot(const Playback& entry) const {
     return entry.animation == aec.attack3 || entry.animation == aec.attack1;
 }
 
-void Boss1Controller::OnEvent(const TrackEntry& entry, const AnimationEvent&) {
+void Boss1Controller::OnEvent(const Playback& entry, const AnimationEvent&) {
     if (IsShot(entry)) {
         if (++combo == kVolley) canAttack_ = false;
         if (incam) ShootBullet();
@@ -124,7 +124,7 @@ void Boss1Controller::OnEvent(const TrackEntry& entry, const AnimationEvent&) {
     }
 }
 
-void Boss1Controller::OnComplete(const TrackEntry& entry) {
+void Boss1Controller::OnComplete(const Playback& entry) {
     EnemyBase::OnComplete(entry);
     if (entry.animation == aec.attack2) return EndSlash();
     if (entry.animation == aec.attack1 && combo != kVolley && activeType3_) typeAttack = Pattern::fireBlobs;

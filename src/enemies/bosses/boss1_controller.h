@@ -24,15 +24,15 @@ public:
 
 private:
     void Act(float deltaTime) override;
-    void OnEvent(const TrackEntry& entry, const AnimationEvent& event) override;
-    void OnComplete(const TrackEntry& entry) override;
+    void OnEvent(const Playback& entry, const AnimationEvent& event) override;
+    void OnComplete(const Playback& entry) override;
     void PlayAnim(int indexTrack, AnimationRef animation, bool loop) override;
 
     void Enter();
     void GetPosTemp(float x);
     void WalkTo(float x);
     void Walk(float deltaTime);
-    bool IsShot(const TrackEntry& entry) const;
+    bool IsShot(const Playback& entry) const;
     void ShootBullet();
     void EndSlash();
 

@@ -84,7 +84,7 @@ void Boss2Controller::Act(float deltaTime) {
     GrenadeAttack(deltaTime);
 }
 
-void Boss2Controller::OnEvent(const TrackEntry& entry, const AnimationEvent&) {
+void Boss2Controller::OnEvent(const Playback& entry, const AnimationEvent&) {
     if (entry.animation == aec.attack2) ++countGrenade_;
     if (!incam) return;
     if (entry.animation == aec.attack1) {
@@ -97,7 +97,7 @@ void Boss2Controller::OnEvent(const TrackEntry& entry, const AnimationEvent&) {
     }
 }
 
-void Boss2Controller::OnComplete(const TrackEntry& entry) {
+void Boss2Controller::OnComplete(const Playback& entry) {
     if (entry.animation == aec.attack2) {
         if (countGrenade_ >= maxCountGrenade_) CloseLauncher();
     } else if (entry.animation == aec.jumpOut) {

@@ -23,8 +23,8 @@ private:
     enum class Launcher { closed, open, closing };
 
     void Act(float deltaTime) override;
-    void OnEvent(const TrackEntry& entry, const AnimationEvent& event) override;
-    void OnComplete(const TrackEntry& entry) override;
+    void OnEvent(const Playback& entry, const AnimationEvent& event) override;
+    void OnComplete(const Playback& entry) override;
     BossPart& Core() const override { return *centerEnergy; }
 
     bool ShouldEngage() const;

@@ -268,7 +268,7 @@ void Boss3Controller::FireTurned(ObjectPoolerHaveScript* pool, const SceneObject
     FireAimed(pool, start, start + Vec2::FromDegrees(degrees), damage, bulletSpeed).BeginDisplay({}, *this);
 }
 
-void Boss3Controller::OnEvent(const TrackEntry& entry, const AnimationEvent&) {
+void Boss3Controller::OnEvent(const Playback& entry, const AnimationEvent&) {
     if (entry.animation == aec.attack3) {
         effectattack3_->SetActive(true);
         PlaySound(soundGame::soundBoss3Attack3);
@@ -281,7 +281,7 @@ void Boss3Controller::OnEvent(const TrackEntry& entry, const AnimationEvent&) {
     }
 }
 
-void Boss3Controller::OnComplete(const TrackEntry& entry) {
+void Boss3Controller::OnComplete(const Playback& entry) {
     EnemyBase::OnComplete(entry);
     if (entry.track == kGestureTrack && !entry.loop) skeletonAnimation->ClearTrack(kGestureTrack);
     if (entry.animation == aec.attack1 || entry.animation == aec.attack3) PlayAnim(0, aec.idle, true);

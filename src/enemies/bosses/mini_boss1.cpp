@@ -17,7 +17,7 @@ void MiniBoss1::OnArrival() {
     Engage(*this);
 }
 
-void MiniBoss1::OnEvent(const TrackEntry& entry, const AnimationEvent&) {
+void MiniBoss1::OnEvent(const Playback& entry, const AnimationEvent&) {
     if (entry.animation == aec.attack1 && incam) ShootRocket();
 }
 

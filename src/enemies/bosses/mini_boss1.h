@@ -15,7 +15,7 @@ public:
 
 private:
     void OnArrival() override;
-    void OnEvent(const TrackEntry& entry, const AnimationEvent& event) override;
+    void OnEvent(const Playback& entry, const AnimationEvent& event) override;
     void ShootRocket();
     Task delayExplo();
 

@@ -65,7 +65,7 @@ void MiniBoss2::Act(float deltaTime) {
     }
 }
 
-void MiniBoss2::OnComplete(const TrackEntry& entry) {
+void MiniBoss2::OnComplete(const Playback& entry) {
     if (entry.animation != aec.run) return;
     enemyState = EnemyState::run;
     PlayAnim(0, aec.run2, true);

@@ -25,7 +25,7 @@ public:
 
 private:
     void Act(float deltaTime) override;
-    void OnComplete(const TrackEntry& entry) override;
+    void OnComplete(const Playback& entry) override;
     BossPart& Core() const override { return *gunCenter; }
 
     // Hands the target on after a gun has fallen.

@@ -185,7 +185,7 @@ void MiniBoss3Controller::Arrive() {
     Begin(high ? Pattern::rockets : Pattern::drones);
 }
 
-void MiniBoss3Controller::OnEvent(const TrackEntry& entry, const AnimationEvent&) {
+void MiniBoss3Controller::OnEvent(const Playback& entry, const AnimationEvent&) {
     const Vec2 muzzle = BonePosition(boneBarrelGun);
     if (entry.animation == aec.attack1) {
         BulletEnemy& rocket = LoadBullet(TypedPools().rocketMiniBoss3Pooler, muzzle, damage1, bulletspeed1);
@@ -199,7 +199,7 @@ void MiniBoss3Controller::OnEvent(const TrackEntry& entry, const AnimationEvent&
     }
 }
 
-void MiniBoss3Controller::OnComplete(const TrackEntry& entry) {
+void MiniBoss3Controller::OnComplete(const Playback& entry) {
     EnemyBase::OnComplete(entry);
     if (entry.animation != aec.attack1 && entry.animation != aec.attack3) return;
     PlayAnim(0, afterShot_ ? std::exchange(afterShot_, {}) : aec.idle, true);

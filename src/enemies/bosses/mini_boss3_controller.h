@@ -31,8 +31,8 @@ public:
 
 private:
     void Act(float deltaTime) override;
-    void OnEvent(const TrackEntry& entry, const AnimationEvent& event) override;
-    void OnComplete(const TrackEntry& entry) override;
+    void OnEvent(const Playback& entry, const AnimationEvent& event) override;
+    void OnComplete(const Playback& entry) override;
 
     bool IsAboveHalf() const { return currentHealth > health / 2; }
     void RemoveEnemyBiHut();

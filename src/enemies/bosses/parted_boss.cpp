@@ -56,7 +56,7 @@ void PartedBoss::PlayShot(int track) {
     if (checkGun_.at(track - 1)->currentHealth > 0 && !IsDead()) PlayAnim(track, shotguns_[track - 1]);
 }
 
-bool PartedBoss::IsShot(const TrackEntry& entry) const {
+bool PartedBoss::IsShot(const Playback& entry) const {
     return std::ranges::find(shotguns_, entry.animation) != shotguns_.end();
 }
 

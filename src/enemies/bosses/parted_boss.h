@@ -45,7 +45,7 @@ protected:
     using EnemyBase::PlayAnim;
     // Plays the gun's firing animation, if the gun still stands.
     void PlayShot(int track);
-    bool IsShot(const TrackEntry& entry) const;
+    bool IsShot(const Playback& entry) const;
     // A shot that hangs at that point for a moment and then homes on the hero; it is still switched off.
     BulletEnemy& LoadHomingShot(ObjectPoolerHaveScript* pool, Vec2 from, float shotSpeed);
 

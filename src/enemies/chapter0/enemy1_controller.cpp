@@ -22,7 +22,7 @@ Collider* Enemy1Controller::BoxOf(AnimationRef animation) const {
     return animation == aec.attack2 ? boxAttack2 : MeleeChaser::BoxOf(animation);
 }
 
-void Enemy1Controller::OnComplete(const TrackEntry& entry) {
+void Enemy1Controller::OnComplete(const Playback& entry) {
     MeleeChaser::OnComplete(entry);
     if (entry.animation == aec.attack1) ++combo;
     if (entry.animation == aec.attack2) PlanCombo();

@@ -14,7 +14,7 @@ public:
 private:
     void Strike() override;
     Collider* BoxOf(AnimationRef animation) const override;
-    void OnComplete(const TrackEntry& entry) override;
+    void OnComplete(const Playback& entry) override;
     void PlanCombo();
 };
 

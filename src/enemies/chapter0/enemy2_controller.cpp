@@ -45,7 +45,7 @@ void Enemy2Controller::Fight() {
     }
 }
 
-void Enemy2Controller::OnEvent(const TrackEntry& entry, const AnimationEvent&) {
+void Enemy2Controller::OnEvent(const Playback& entry, const AnimationEvent&) {
     if (entry.animation == aec.attack1) OpenBox(boxAttack1);
     if (entry.animation != aec.attack2 || !incam) return;
     BulletEnemy& bomb = LoadBullet(TypedPools().bulletEnemy2Pooler, BonePosition(boneBarrelGun), damage1, speed);
@@ -53,7 +53,7 @@ void Enemy2Controller::OnEvent(const TrackEntry& entry, const AnimationEvent&) {
     bomb.SetActive(true);
 }
 
-void Enemy2Controller::OnComplete(const TrackEntry& entry) {
+void Enemy2Controller::OnComplete(const Playback& entry) {
     EnemyBase::OnComplete(entry);
     if (entry.animation != aec.attack1 && entry.animation != aec.attack2) return;
     CloseBox(boxAttack1);

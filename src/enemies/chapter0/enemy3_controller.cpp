@@ -16,13 +16,13 @@ void Enemy3Controller::Fight(float) {
     targetPos->SetPosition(GetTarget(false));
 }
 
-void Enemy3Controller::OnEvent(const TrackEntry& entry, const AnimationEvent&) {
+void Enemy3Controller::OnEvent(const Playback& entry, const AnimationEvent&) {
     if (entry.animation != aec.attack1) return;
     ++combo;
     Shoot(TypedPools().bullet3EnemyBasepooler, damage1);
 }
 
-void Enemy3Controller::OnComplete(const TrackEntry& entry) {
+void Enemy3Controller::OnComplete(const Playback& entry) {
     PatrollingGunner::OnComplete(entry);
     if (entry.animation != aec.attack1) return;
     ReturnToIdle(entry);

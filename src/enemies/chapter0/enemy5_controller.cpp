@@ -27,7 +27,7 @@ void Enemy5Controller::Act(float deltaTime) {
     if (!jumpOut) MeleeChaser::Act(deltaTime);
 }
 
-void Enemy5Controller::OnComplete(const TrackEntry& entry) {
+void Enemy5Controller::OnComplete(const Playback& entry) {
     MeleeChaser::OnComplete(entry);
     if (entry.animation != aec.jumpOut) return;
     PlayAnim(0, aec.idle, true);

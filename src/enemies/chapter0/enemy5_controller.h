@@ -15,7 +15,7 @@ public:
 
 private:
     void Act(float deltaTime) override;
-    void OnComplete(const TrackEntry& entry) override;
+    void OnComplete(const Playback& entry) override;
 
     bool authoredFollowPath_ = false;
 };

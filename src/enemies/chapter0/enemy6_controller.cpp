@@ -24,7 +24,7 @@ void Enemy6Controller::Act(float) {
     targetPos->SetPosition(GetTarget(false));
 }
 
-void Enemy6Controller::OnEvent(const TrackEntry& entry, const AnimationEvent&) {
+void Enemy6Controller::OnEvent(const Playback& entry, const AnimationEvent&) {
     if (entry.animation != aec.attack1 || !incam) return;
     for (const Bone muzzle : {boneBarrelGun, boneBarrelGun1}) {
         FireAimed(TypedPools().bulletEnemy6Pooler, BonePosition(muzzle), targetPos->Position(), damage1, bulletspeed1);
@@ -32,7 +32,7 @@ void Enemy6Controller::OnEvent(const TrackEntry& entry, const AnimationEvent&) {
     PlaySound(soundGame::sounde6fire);
 }
 
-void Enemy6Controller::OnComplete(const TrackEntry& entry) {
+void Enemy6Controller::OnComplete(const Playback& entry) {
     if (entry.animation == aec.attack1) ReturnToIdle(entry);
     if (entry.animation == aec.die) ReleasePilot();
     EnemyBase::OnComplete(entry);

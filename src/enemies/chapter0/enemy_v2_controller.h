@@ -10,7 +10,7 @@ public:
     EnemyV2Controller() : RocketFlyer(EnemyType::enemyv2, soundGame::soundv2die) {}
 
 private:
-    void OnEvent(const TrackEntry& entry, const AnimationEvent&) override {
+    void OnEvent(const Playback& entry, const AnimationEvent&) override {
         if (entry.animation == aec.attack1) FireTrooperRocket();
     }
 };

@@ -67,7 +67,7 @@ void EnemyEN0Controller::BeginDive() {
     PlayAnim(0, aec.run2, true);
 }
 
-void EnemyEN0Controller::OnEvent(const TrackEntry& entry, const AnimationEvent&) {
+void EnemyEN0Controller::OnEvent(const Playback& entry, const AnimationEvent&) {
     if (entry.animation != aec.attack1) return;
     const Vec2 muzzle = BonePosition(combo++ == 0 ? boneBarrelGun : boneBarrelGun1);
     if (!incam) return;
@@ -76,7 +76,7 @@ void EnemyEN0Controller::OnEvent(const TrackEntry& entry, const AnimationEvent&)
     PlaySound(soundGame::soundEN0Attack);
 }
 
-void EnemyEN0Controller::OnComplete(const TrackEntry& entry) {
+void EnemyEN0Controller::OnComplete(const Playback& entry) {
     EnemyBase::OnComplete(entry);
     if (entry.animation != aec.attack1) return;
     skeletonAnimation->ClearTrack(entry.track);

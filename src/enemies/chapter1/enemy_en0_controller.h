@@ -20,8 +20,8 @@ public:
 
 private:
     void Act(float deltaTime) override;
-    void OnEvent(const TrackEntry& entry, const AnimationEvent& event) override;
-    void OnComplete(const TrackEntry& entry) override;
+    void OnEvent(const Playback& entry, const AnimationEvent& event) override;
+    void OnComplete(const Playback& entry) override;
     void BeginDive();
 
     Vec2 posTemp_;  // where it flies to, or aims at

@@ -11,7 +11,7 @@ public:
         : MeleeChaser(EnemyType::enemyn1, soundGame::soundEN1Die, {.idlesOnStop = false, .turnsWhenNear = true}) {}
 
 private:
-    void OnEvent(const TrackEntry& entry, const AnimationEvent& event) override {
+    void OnEvent(const Playback& entry, const AnimationEvent& event) override {
         if (entry.animation == aec.attack1 && incam) PlaySound(soundGame::soundEN1Attack);
         MeleeChaser::OnEvent(entry, event);
     }

@@ -56,7 +56,7 @@ Task EnemyN2Controller::Ignite() {
     if (!IsDead()) skeletonAnimation->SetAnimation(kFlameTrack, aec.attack1, false);
 }
 
-void EnemyN2Controller::OnComplete(const TrackEntry& entry) {
+void EnemyN2Controller::OnComplete(const Playback& entry) {
     MeleeChaser::OnComplete(entry);
     if (entry.animation != aec.attack1 || IsDead()) return;
     skeletonAnimation->SetAnimation(kFlameTrack, aec.attack2, true);

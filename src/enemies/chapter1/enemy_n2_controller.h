@@ -21,7 +21,7 @@ public:
 
 private:
     void Act(float deltaTime) override;
-    void OnComplete(const TrackEntry& entry) override;
+    void OnComplete(const Playback& entry) override;
     // It swings nothing: the flame opens the box.
     Collider* BoxOf(AnimationRef) const override { return nullptr; }
     Task Ignite();

@@ -20,13 +20,13 @@ public:
     }
 
 private:
-    void OnEvent(const TrackEntry& entry, const AnimationEvent& event) override {
+    void OnEvent(const Playback& entry, const AnimationEvent& event) override {
         if (entry.animation == aec.attack2 && std::exchange(isAttacking_, true)) return;
         GrenadierGunner::OnEvent(entry, event);
     }
 
     // A fall cuts the shot's animation short, so standing up ends it too.
-    void OnComplete(const TrackEntry& entry) override {
+    void OnComplete(const Playback& entry) override {
         if (entry.animation == aec.attack2 || entry.animation == aec.standup) isAttacking_ = false;
         GrenadierGunner::OnComplete(entry);
     }

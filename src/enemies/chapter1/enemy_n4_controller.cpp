@@ -40,14 +40,14 @@ void EnemyN4Controller::SetShield(bool raised) {
     raised ? PlayAnim(kArmsTrack, aec.jumpOut, false) : skeletonAnimation->ClearTrack(kArmsTrack);
 }
 
-void EnemyN4Controller::OnEvent(const TrackEntry& entry, const AnimationEvent&) {
+void EnemyN4Controller::OnEvent(const Playback& entry, const AnimationEvent&) {
     if (!incam) return;
     const float lob = bulletspeed1 * kLobShare;
     if (entry.animation == aec.attack1) FireShell(leftFace->Position(), bulletspeed1, 0);
     if (entry.animation == aec.attack2) FireShell(rightFace->Position(), lob, lob);
 }
 
-void EnemyN4Controller::OnComplete(const TrackEntry& entry) {
+void EnemyN4Controller::OnComplete(const Playback& entry) {
     EnemyBase::OnComplete(entry);
     if (entry.animation == aec.jumpOut) PlayAnim(kArmsTrack, aec.lowHPAnim, true);
     if (entry.animation != aec.attack1 && entry.animation != aec.attack2) return;

@@ -14,8 +14,8 @@ public:
 
 private:
     void Act(float deltaTime) override;
-    void OnEvent(const TrackEntry& entry, const AnimationEvent& event) override;
-    void OnComplete(const TrackEntry& entry) override;
+    void OnEvent(const Playback& entry, const AnimationEvent& event) override;
+    void OnComplete(const Playback& entry) override;
     void SetShield(bool raised);
 
     float timechangeShield_ = 0;  // left of the firing, or of the sheltering

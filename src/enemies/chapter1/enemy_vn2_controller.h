@@ -10,7 +10,7 @@ public:
     EnemyVN2Controller() : RocketFlyer(EnemyType::enemyvn2, soundGame::soundv2die) {}
 
 private:
-    void OnComplete(const TrackEntry& entry) override {
+    void OnComplete(const Playback& entry) override {
         RocketFlyer::OnComplete(entry);
         if (entry.animation == aec.attack1) FireTrooperRocket();
     }

@@ -31,13 +31,13 @@ void EM3Controller::Strike() {
     Attack(0, isGrenadeStage_ ? aec.attack1 : aec.attack2, false, 2 * maxtimeDelayAttack1);
 }
 
-void EM3Controller::OnEvent(const TrackEntry& entry, const AnimationEvent& event) {
+void EM3Controller::OnEvent(const Playback& entry, const AnimationEvent& event) {
     if (entry.animation != aec.attack1) return MeleeChaser::OnEvent(entry, event);
     ++combo;
     if (incam) ThrowGrenade(damage1);
 }
 
-void EM3Controller::OnComplete(const TrackEntry& entry) {
+void EM3Controller::OnComplete(const Playback& entry) {
     MeleeChaser::OnComplete(entry);
     if (entry.animation != aec.attack1) return;
     ReturnToIdle(entry);

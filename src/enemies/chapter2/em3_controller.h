@@ -14,8 +14,8 @@ public:
 
 private:
     void Act(float deltaTime) override;
-    void OnEvent(const TrackEntry& entry, const AnimationEvent& event) override;
-    void OnComplete(const TrackEntry& entry) override;
+    void OnEvent(const Playback& entry, const AnimationEvent& event) override;
+    void OnComplete(const Playback& entry) override;
     void Strike() override;
     Collider* BoxOf(AnimationRef animation) const override { return animation == aec.attack2 ? boxAttack1 : nullptr; }
 

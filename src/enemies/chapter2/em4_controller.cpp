@@ -35,14 +35,14 @@ void EM4Controller::Fight(float) {
     if (!checkdirPlayer_) targetPos->SetPosition(GetTarget(false));
 }
 
-void EM4Controller::OnEvent(const TrackEntry& entry, const AnimationEvent&) {
+void EM4Controller::OnEvent(const Playback& entry, const AnimationEvent&) {
     if (entry.animation != aec.attack1) return;
     ++combo;
     checkdirPlayer_ = true;
     Shoot(TypedPools().bulletEnemy6Pooler, damage1);
 }
 
-void EM4Controller::OnComplete(const TrackEntry& entry) {
+void EM4Controller::OnComplete(const Playback& entry) {
     PatrollingGunner::OnComplete(entry);
     if (entry.animation == aec.attack1 || entry.animation == aec.standup) checkdirPlayer_ = false;
     if (entry.animation != aec.attack1) return;

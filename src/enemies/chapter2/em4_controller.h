@@ -16,8 +16,8 @@ public:
 
 private:
     void Fight(float deltaTime) override;
-    void OnEvent(const TrackEntry& entry, const AnimationEvent& event) override;
-    void OnComplete(const TrackEntry& entry) override;
+    void OnEvent(const Playback& entry, const AnimationEvent& event) override;
+    void OnComplete(const Playback& entry) override;
 
     DeathRun deathRun_;
     bool checkdirPlayer_ = false;  // the volley's aim is fixed

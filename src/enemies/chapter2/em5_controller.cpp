@@ -54,7 +54,7 @@ void EM5Controller::ShootNormal(float deltaTime) {
     PlanBurst(1, 4);
 }
 
-void EM5Controller::OnEvent(const TrackEntry& entry, const AnimationEvent&) {
+void EM5Controller::OnEvent(const Playback& entry, const AnimationEvent&) {
     if (entry.animation != aec.attack1) return;
     ++combo;
     if (!incam) return;
@@ -62,7 +62,7 @@ void EM5Controller::OnEvent(const TrackEntry& entry, const AnimationEvent&) {
                kRocketHomingTime);
 }
 
-void EM5Controller::OnComplete(const TrackEntry& entry) {
+void EM5Controller::OnComplete(const Playback& entry) {
     PatrollingGunner::OnComplete(entry);
     if (entry.animation == aec.attack1) return AfterRocket();
     if (entry.animation == aec.run2) {

@@ -15,8 +15,8 @@ public:
 private:
     void Fight(float deltaTime) override;
     void RaiseGun() override;
-    void OnEvent(const TrackEntry& entry, const AnimationEvent& event) override;
-    void OnComplete(const TrackEntry& entry) override;
+    void OnEvent(const Playback& entry, const AnimationEvent& event) override;
+    void OnComplete(const Playback& entry) override;
     void AfterRocket();
     void ShootNormal(float deltaTime);
 

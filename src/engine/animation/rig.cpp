@@ -249,8 +249,8 @@ private:
             const Sprite* sprite = nullptr;
             if (!picture.empty()) {
                 const bool isFullName = picture.find('/') != std::string::npos;
-                sprite = Sprites().Find(isFullName ? picture : sheet + '/' + picture);
-                if (!sprite) sprite = Sprites().Find(sheet_ + '/' + picture);
+                sprite = Sprites().Find(isFullName ? picture : fmt::format("{}/{}", sheet, picture));
+                if (!sprite) sprite = Sprites().Find(fmt::format("{}/{}", sheet_, picture));
                 if (!sprite) where.Fail(fmt::format("no sprite \"{}\"", picture));
             }
             skin.pictures.push_back(sprite);

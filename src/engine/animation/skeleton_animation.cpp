@@ -218,7 +218,7 @@ void SkeletonAnimation::UpdatePose(float deltaTime) {
 // A handler may replace the animation or switch the object off; either ends what is due.
 void SkeletonAnimation::RaiseDue(Track& track) {
     while (track.animation && IsOn()) {
-        const TrackEntry entry = track.entry;
+        const Playback entry = track.entry;
         switch (track.playhead.Next()) {
             case Playhead::Due::event: event.Raise(entry, track.playhead.Event()); break;
             case Playhead::Due::completion: complete.Raise(entry); break;

@@ -15,7 +15,8 @@ struct Bone {
     explicit operator bool() const { return index >= 0; }
 };
 
-struct TrackEntry {
+// An animation as it is played on one track.
+struct Playback {
     int track = 0;
     AnimationRef animation;
     bool loop = false;
@@ -28,8 +29,8 @@ public:
     static constexpr int kTracks = 10;
 
     // A loop raises both on every cycle. An animation that has been replaced or cleared raises nothing more.
-    Signal<const TrackEntry&, const AnimationEvent&> event;
-    Signal<const TrackEntry&> complete;
+    Signal<const Playback&, const AnimationEvent&> event;
+    Signal<const Playback&> complete;
     // What the rig's aim points at.
     Handle<SceneObject> aimTarget;
     // A white line round the body, which parts it from something as colourful behind it.
@@ -78,7 +79,7 @@ public:
 
 private:
     struct Track {
-        TrackEntry entry;
+        Playback entry;
         const Rig::Animation* animation = nullptr;
         Playhead playhead;
         float timeScale = 1;
@@ -95,7 +96,7 @@ private:
     const Rig* rig_ = nullptr;
     std::optional<Pose> pose_;
     std::array<Track, kTracks> tracks_;
-    TrackEntry onSwitchOn_;
+    Playback onSwitchOn_;
     Rect bounds_;  // In the sheet's units.
     Color tint_;
     float flashLeft_ = 0;

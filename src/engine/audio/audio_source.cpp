@@ -44,12 +44,7 @@ void AudioSource::PlayOneShot(std::string_view name) {
 
 void AudioSource::SetMute(bool mute) {
     mute_ = mute;
-    ApplyGain();
-}
-
-void AudioSource::SetVolume(float volume) {
-    volume_ = volume;
-    ApplyGain();
+    if (Mixer* mixer = RunningMixer()) mixer->SetGain(this, Gain());
 }
 
 void AudioSource::ReadFields(Fields& fields) {
@@ -72,10 +67,6 @@ void AudioSource::OnSwitchedOff() {
 Mixer* AudioSource::RunningMixer() {
     const Audio* audio = Audio::Find();
     return audio ? audio->RunningMixer() : nullptr;
-}
-
-void AudioSource::ApplyGain() {
-    if (Mixer* mixer = RunningMixer()) mixer->SetGain(this, Gain());
 }
 
 }  // namespace zentrix

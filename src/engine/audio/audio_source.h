@@ -31,7 +31,6 @@ public:
     void PlayOneShot(std::string_view name);
 
     void SetMute(bool mute);
-    void SetVolume(float volume);
 
     void ReadFields(Fields& fields) override;
     void OnSwitchedOn() override;
@@ -40,7 +39,6 @@ public:
 private:
     static Mixer* RunningMixer();
     float Gain() const { return mute_ ? 0 : volume_; }
-    void ApplyGain();
 
     std::string clip_;
     float volume_ = 1;

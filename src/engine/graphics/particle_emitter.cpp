@@ -48,7 +48,7 @@ void ParticleEmitter::ReadFields(Fields& fields) {
     fields.Read("sizeOverLife", sizeOverLife);
     fields.Read("colorOverLife", colorOverLife);
     if (sprites.empty() || life.x <= 0 || life.y < life.x) fields.Fail("particles need a sprite and a life above 0");
-    particles_.reserve(static_cast<std::size_t>(burst + static_cast<int>(rate * life.y) + 1));
+    particles_.reserve(burst + static_cast<std::size_t>(rate * life.y) + 1);
 }
 
 void ParticleEmitter::Play() {

@@ -29,6 +29,7 @@ SDL_Rect ToPixels(const Rect& rect) {
 }
 
 std::uint8_t ToByte(float channel) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and it runs for every vertex.
     return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
 }
 
@@ -230,7 +231,7 @@ bool Renderer::Upload(Texture& texture, const std::function<bool(std::span<Texel
     std::vector<Texel> strip(static_cast<std::size_t>(texture.width_ * kRowsPerUpload));
     for (int y = 0; y < texture.height_; y += kRowsPerUpload) {
         const SDL_Rect rows{0, y, texture.width_, std::min(kRowsPerUpload, texture.height_ - y)};
-        if (!fillRows(std::span(strip).first(static_cast<std::size_t>(rows.w * rows.h)))) return false;
+        if (!fillRows(std::span(strip).first(static_cast<std::size_t>(rows.w) * rows.h))) return false;
         SDL_UpdateTexture(texture.handle_, &rows, strip.data(), rows.w * 4);
     }
     return true;

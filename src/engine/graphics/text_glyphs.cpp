@@ -21,7 +21,7 @@ GlyphBitmap Dilated(const GlyphBitmap& source, float radius) {
     const int reach = static_cast<int>(std::ceil(radius));
     const int pad = reach + 1;
     GlyphBitmap result{source.left - pad, source.top - pad, source.width + 2 * pad, source.height + 2 * pad};
-    result.coverage.resize(static_cast<std::size_t>(result.width * result.height));
+    result.coverage.resize(static_cast<std::size_t>(result.width) * result.height);
 
     std::vector<std::pair<int, float>> brush;
     for (int y = -reach; y <= reach; ++y) {

@@ -30,7 +30,8 @@ curl_slist* HeaderLines(const HttpHeaders& headers) {
         if (!headers.contains(name)) lines = curl_slist_append(lines, fmt::format("{}:", name).c_str());
     }
     for (const auto& [name, value] : headers) {
-        lines = curl_slist_append(lines, (value.empty() ? name + ";" : name + ": " + value).c_str());
+        const std::string line = name + (value.empty() ? ";" : ": " + value);
+        lines = curl_slist_append(lines, line.c_str());
     }
     return lines;
 }

@@ -31,6 +31,7 @@ float Settled(float speed) {
     return std::abs(speed) < kRestingSpeed ? 0 : speed;
 }
 Collider& OwnerOf(b2Fixture* fixture) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer.
     return *reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
 }
 

@@ -28,7 +28,7 @@ void RegisterEngineComponents() {
     Templates::Register<Canvas>("Canvas");
     Templates::Register<CanvasGroup>("CanvasGroup");
     Templates::Register<Image>("Image");
-    Templates::Register<RectTransform>("RectTransform");
+    Templates::Register<UiRect>("UiRect");
     Templates::Register<Text>("Text");
 }
 

@@ -10,7 +10,7 @@ namespace zentrix {
 class Renderer;
 
 // The rectangle of an interface object, centred on its position. Units are those of the 1280 x 720 view, y up.
-class RectTransform : public Component {
+class UiRect : public Component {
 public:
     Vec2 size;
     // The point of the parent's rectangle that the position counts from: (0, 0) is its lower left corner.
@@ -35,7 +35,7 @@ struct UiState {
 // A part of the interface. It works on an object below a Canvas; later objects lie on top of earlier ones.
 class UiElement : public Component {
 public:
-    // Of its object's RectTransform.
+    // Of its object's UiRect.
     Vec2 Size() const;
     void SetSize(Vec2 size);
 

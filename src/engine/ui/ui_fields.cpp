@@ -12,7 +12,7 @@ void Canvas::ReadFields(Fields& fields) {
     fields.Read("sortOrder", sortOrder);
 }
 
-void RectTransform::ReadFields(Fields& fields) {
+void UiRect::ReadFields(Fields& fields) {
     fields.Read("size", size);
 }
 

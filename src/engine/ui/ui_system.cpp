@@ -62,7 +62,7 @@ void UiSystem::Visit(SceneObject& object, UiState state) {
     }
 
     Vec2 position = object.localPosition;
-    if (const auto* rect = object.Get<RectTransform>()) {
+    if (const auto* rect = object.Get<UiRect>()) {
         position += (rect->anchor - Vec2{0.5f, 0.5f}) * state.size;
         state.size = rect->size;
     }

@@ -10,26 +10,22 @@ namespace {
 
 constexpr auto kFixedWeapon = "W7";  // a prototype that cannot be improved
 
-void Notify(const std::string& message) {
-    MainMenuController::Instance->ShowMapNotify(message);
-}
-
 }  // namespace
 
 void EquipmentManager::UnlockThisItem() {
     const ItemRef pile = itemSelected_;
     ChooseItem(nullptr);
     if (pile->pices < DataUtils::GetPiceByStar(*pile, false)) return;
-    if (DataUtils::OwnsCrafted(pile->id, pile->Rarity())) return Notify("物品已经存在");
+    if (DataUtils::OwnsCrafted(pile->id, pile->Rarity())) return ShowNotice("物品已经存在");
     DataUtils::UnlockThisItem(pile);
     MainMenuController::Instance->ShowCraftItem(ItemData::Crafted(pile->id, pile->Rarity()), "制作成功！");
 }
 
 void EquipmentManager::UpgradeItem() {
-    if (itemSelected_->id == kFixedWeapon) return Notify("该物品不能升级或进阶");
+    if (itemSelected_->id == kFixedWeapon) return ShowNotice("该物品不能升级或进阶");
     if (!IsReachMaxLevel(*itemSelected_)) return EvolveThisItem(itemSelected_);
     const int price = DataController::UpgradePrice(DataUtils::GetItemPrice(*itemSelected_));
-    if (price > DataUtils::playerInfo.coins) return Notify("没有足够的金币升级");
+    if (price > DataUtils::playerInfo.coins) return ShowNotice("没有足够的金币升级");
     DataUtils::AddCoinAndGame(-price, 0);
     DataUtils::UpgradeItem(itemSelected_);
     itemSelectInfo_.Celebrate();
@@ -45,21 +41,21 @@ bool EquipmentManager::IsExitsItem(const ItemData& item) {
 }
 
 void EquipmentManager::EvolveThisItem(ItemRef item) {
-    if (IsExitsItem(*item)) return Notify("物品已经存在");
-    if (!EvolveItemLevel(item->Rarity())) return Notify("物品已达最高等级");
+    if (IsExitsItem(*item)) return ShowNotice("物品已经存在");
+    if (!EvolveItemLevel(item->Rarity())) return ShowNotice("物品已达最高等级");
     if (DataUtils::PiecesOf(item->id, item->Rarity()) < DataUtils::GetPiceByStar(*item, true)) {
-        Notify("物品部件不足");
+        ShowNotice("物品部件不足");
         return GetMoreItem();
     }
     ChooseItem(nullptr);
     DataUtils::EvolveItem(item);
-    Notify(item->itemName + " 成功进阶!");
+    ShowNotice(item->itemName + " 成功进阶!");
 }
 
 void EquipmentManager::EquipItem() {
     const ItemRef item = itemSelected_;
     ChooseItem(nullptr);
-    if (!item->isUnlock) return Notify("物品暂未解锁");
+    if (!item->isUnlock) return ShowNotice("物品暂未解锁");
     DataUtils::EquipItem(item->id, item->Rarity());
 }
 

@@ -49,7 +49,7 @@ void PieceOffer::ShowParts() const {
 
 void PieceOffer::GetItemByDiamond(int count) {
     const int cost = static_cast<int>(DataUtils::GetDiamondPrice(item_) * count);
-    if (DataUtils::playerInfo.gems < cost) return MainMenuController::Instance->ShowMapNotify("没有足够的宝石");
+    if (DataUtils::playerInfo.gems < cost) return ShowNotice("没有足够的宝石");
     DataUtils::AddCoinAndGame(0, -cost);
     DataUtils::TakeItem(item_.id, item_.Rarity(), count);
     ShowParts();

@@ -15,7 +15,8 @@ GiftDailyPanel& GiftDailyPanel::Build(SceneObject& parent) {
     const Modal modal = AddModal(parent, "Calendar", "七日签到", {1000, 630});
     auto& panel = modal.root.Add<GiftDailyPanel>();
     for (int day = 0; day < kGiftDays; ++day) {
-        const Box small{-354.0f + 222 * (day % 3), 150.0f - 216 * (day / 3), 208, 202};
+        const int column = day % 3, row = day / 3;
+        const Box small{-354.0f + 222 * column, 150.0f - 216 * row, 208, 202};
         const Box box = day == kGiftDays - 1 ? Box{333, 42, 250, 418} : small;
         panel.giftdailyBouder_.push_back(&GiftDailyBouder::Build(modal.body, day, box));
     }
@@ -49,8 +50,7 @@ void GiftDailyPanel::BtnClaim() {
 }
 
 void GiftDailyPanel::BtnClaimX2() {
-    if (!Ads::Instance->IsReadyRewardVideo())
-        return MainMenuController::Instance->ShowMapNotify("视频不可用，请稍后再试");
+    if (!Ads::Instance->IsReadyRewardVideo()) return ShowNotice("视频不可用，请稍后再试");
     PlaySound(soundGame::soundbtnclick);
     Ads::Instance->ShowRewardVideo({*this, [this] { Reward(true); }});
 }

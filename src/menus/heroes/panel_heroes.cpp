@@ -63,7 +63,7 @@ void PanelHeroes::InitEquippedItem() const {
 }
 
 void PanelHeroes::HeroOnClick(int index) {
-    if (!DataUtils::Hero(index)) return MainMenuController::Instance->ShowMapNotify("敬请期待");
+    if (!DataUtils::Hero(index)) return ShowNotice("敬请期待");
     _indexChoose = index;
     FillData(allHeroes_.at(index));
     ChangeAnim(index + 1);
@@ -151,7 +151,7 @@ void PanelHeroes::EvolveHero() {
     const int price = PriceUpdate();
     const int pieces = static_cast<int>(RowOfLevel(hero.level + 1).SoManhYeuCau);
     if (price > DataUtils::playerInfo.coins) return RefuseForLack("没有足够的金币升级");
-    if (hero.level >= DataUtils::MAX_LEVEL_HERO) return MainMenuController::Instance->ShowMapNotify("英雄已达最高等级");
+    if (hero.level >= DataUtils::MAX_LEVEL_HERO) return ShowNotice("英雄已达最高等级");
     if (hero.pices < pieces) return RefuseForLack("英雄碎片不足");
 
     ++DataUtils::playerInfo.level;

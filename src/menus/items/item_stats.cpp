@@ -65,7 +65,7 @@ std::optional<float> NextValue(const Stat& stat, ItemData item) {
 std::string WeaponValue(const Stat& stat, const ItemData& item, StatStyle style) {
     const float value = style == StatStyle::hero ? GetDoublevalue(stat.column(item)) * stat.times : stat.ValueOf(item);
     const char* sign = style == StatStyle::plain ? "" : stat.sign;
-    const std::string now = sign + DataUtils::GetRealFloat(value) + stat.unit;
+    std::string now = sign + DataUtils::GetRealFloat(value) + stat.unit;
     if (style != StatStyle::selected) return now;
 
     const float worn = stat.ValueOf(*DataUtils::WornItem(WEAPON));

@@ -38,7 +38,8 @@ ShowItemInfo::ShowItemInfo(SceneObject& parent, Box box, int columns) {
     const Vec2 pitch{(box.w + gap.x) / columns, box.h * columns / kMostStatLines};
     const Vec2 first{box.x - (columns - 1) * pitch.x / 2, box.y + (box.h - pitch.y) / 2};
     for (int i = 0; i < kMostStatLines; ++i) {
-        const Vec2 at = first + Vec2{i % columns * pitch.x, -(i / columns) * pitch.y};
+        const int column = i % columns, row = i / columns;
+        const Vec2 at = first + Vec2{column * pitch.x, -row * pitch.y};
         rows_[i] = AddStatRow(parent, {at.x, at.y, pitch.x - gap.x, pitch.y - gap.y});
     }
 }

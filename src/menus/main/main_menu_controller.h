@@ -105,4 +105,9 @@ private:
     void InitStageEffect(int card) const;
 };
 
+// How a screen refuses or confirms something.
+inline void ShowNotice(std::string text) {
+    MainMenuController::Instance->ShowMapNotify(std::move(text));
+}
+
 }  // namespace zentrix

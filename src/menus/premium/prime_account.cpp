@@ -50,7 +50,8 @@ PrimeAccount& PrimeAccount::Build(SceneObject& parent) {
         AddAmount(AddImage(card, "Time", {0, -184, 250, 56}, "pill").Object(), "Days", {0, 0, 226, 38}, "clock").text;
 
     for (int i = 0; const Benefit& benefit : kBenefits) {
-        const Box box{-34.0f + 196 * (i % 3), 170.0f - 166 * (i / 3), 184, 154};
+        const int column = i % 3, row = i / 3;
+        const Box box{-34.0f + 196 * column, 170.0f - 166 * row, 184, 154};
         Button& tile = AddImageButton(modal.body, fmt::format("Benefit{}", i), box, "card");
         AddIcon(tile.Object(), "Icon", {0, 20, 130, 96}, benefit.icon);
         AddText(tile.Object(), "Caption", {0, -48, 164, 30}, benefit.caption, 24, palette::kBrown);

@@ -42,7 +42,7 @@ bool FreeRewardVideoPanel::HasRungsLeft() {
 
 void FreeRewardVideoPanel::Click() {
     MainMenuController::SoundClickButton();
-    if (!HasRungsLeft()) return MainMenuController::Instance->ShowMapNotify("今日次数用完，请明天再来领取！");
+    if (!HasRungsLeft()) return ShowNotice("今日次数用完，请明天再来领取！");
     Ads::Instance->ShowRewardVideo({*this, [this] { Reward(DataParam::indexRewardVideo); }});
 }
 

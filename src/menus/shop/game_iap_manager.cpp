@@ -43,7 +43,7 @@ void GameIAPManager::PurchaserManagerCallback(std::string_view id, bool state) {
     const Product* product = FindProduct(id);
     if (!state || !product) return;
     if (DataUtils::playerInfo.gems < product->gemCost) {
-        return MainMenuController::Instance->ShowMapNotify("没有足够的宝石");
+        return ShowNotice("没有足够的宝石");
     }
 
     DataUtils::AddCoinAndGame(product->coins, product->gems - product->gemCost);

@@ -81,7 +81,7 @@ void ShopManager::WatchVideo(bool isCoin) {
 
     const int count = Store::Get().GetInt(kGemVideosKey);
     if (count >= kGemVideosADay && IsCountOfToday()) {
-        return MainMenuController::Instance->ShowMapNotify("今日已达观看次数上限");
+        return ShowNotice("今日已达观看次数上限");
     }
     if (!Store::Get().Has(kGemVideosKey)) StoreTodaysCount(1);
     Ads::Instance->ShowRewardVideo({*this, [count] {

@@ -15,10 +15,6 @@ namespace {
 constexpr int kLastMap = kMapsPerChapter - 1;
 constexpr std::array kModes{NORMAL, HARD, SUPERHARD};
 
-void Notify(const std::string& text) {
-    MainMenuController::Instance->ShowMapNotify(text);
-}
-
 }  // namespace
 
 void StageManager::OnSwitchedOn() {
@@ -62,7 +58,7 @@ bool StageManager::IsModeOpen(int mode) const {
 }
 
 void StageManager::ChooseMode(int mode) {
-    if (!IsModeOpen(mode)) return Notify(mode == HARD ? "请先完成普通模式" : "请先完成困难模式");
+    if (!IsModeOpen(mode)) return ShowNotice(mode == HARD ? "请先完成普通模式" : "请先完成困难模式");
     DataUtils::modeSelected = mode;
     for (const int other : kModes) SetHue(*btnModes[other], other == mode ? Hue::gold : Hue::navy);
     RefreshMap();
@@ -99,9 +95,9 @@ void StageManager::FillMapInfo(const Mission& mission, int stage, int map) {
 
 void StageManager::StartLevel() {
     MainMenuController::SoundClickButton();
-    if (stageSelect_ < 0 || mapSelect_ < 0) return Notify("请选择任务进行游戏");
+    if (stageSelect_ < 0 || mapSelect_ < 0) return ShowNotice("请选择任务进行游戏");
     if (!levelControll->MapHasUnlock() && !DataController::instance->isHack) {
-        return Notify(fmt::format("任务 {} 暂未解锁", mapSelect_ + 1));
+        return ShowNotice(fmt::format("任务 {} 暂未解锁", mapSelect_ + 1));
     }
     DataParam::indexStage = stageSelect_;
     DataParam::indexMap = mapSelect_;

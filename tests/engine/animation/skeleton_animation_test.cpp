@@ -17,10 +17,9 @@ class SkeletonTest : public EngineTest {
 protected:
     SkeletonTest() {
         skeleton.SetRig("probe");
-        skeleton.event.Connect(*this, [this](const TrackEntry&, const AnimationEvent& e) { heard.push_back(e.name); });
-        skeleton.complete.Connect(*this, [this](const TrackEntry& entry) {
-            heard.push_back(fmt::format("{} ends", entry.animation.Name()));
-        });
+        skeleton.event.Connect(*this, [this](const Playback&, const AnimationEvent& e) { heard.push_back(e.name); });
+        skeleton.complete.Connect(
+            *this, [this](const Playback& entry) { heard.push_back(fmt::format("{} ends", entry.animation.Name())); });
     }
 
     Vec2 At(std::string_view bone) const { return skeleton.BonePosition(skeleton.FindBone(bone)); }
@@ -69,7 +68,7 @@ TEST_F(SkeletonTest, ALoopRaisesEveryCycleAndAOneShotOnce) {
 
 TEST_F(SkeletonTest, AHandlerThatReplacesTheAnimationOrSwitchesOffEndsWhatWasDue) {
     std::function<void()> atTop;
-    skeleton.event.Connect(*this, [&](const TrackEntry&, const AnimationEvent& e) {
+    skeleton.event.Connect(*this, [&](const Playback&, const AnimationEvent& e) {
         if (e.name == "top") atTop();
     });
 
