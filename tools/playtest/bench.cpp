@@ -89,19 +89,24 @@ BusyFight FindBusiestFight(const DriverOptions& options, int chapter) {
     return busiest;
 }
 
+void Show(Driver& driver) {
+    driver.App().Draw();
+    Renderer::Get().Present();
+}
+
 // Plays the same fight again, drawing its busy stretch.
 Json Measure(DriverOptions options, const BusyFight& fight, std::size_t& faults) {
     options.draw = true;
     Driver driver(options);
     PrepareSave(driver, fight.level);
-    driver.App().Draw();
+    Show(driver);
 
     // The frame that builds the level is the last one before the battle; its first picture loads the art.
     double loadBegan = 0;
     const Tracked untilLoaded;
     driver.stepping.Connect(untilLoaded, [&loadBegan] { loadBegan = WallMs(); });
     EnterLevel(driver, fight.level);
-    driver.App().Draw();
+    Show(driver);
     const double levelLoadMs = WallMs() - loadBegan;
 
     std::size_t frame = 0;
@@ -110,9 +115,8 @@ Json Measure(DriverOptions options, const BusyFight& fight, std::size_t& faults)
     Fight(driver, Policy::play, [&] {
         if (frame++ - fight.firstFrame >= kFightFrames) return;
         const double began = WallMs();
-        driver.App().Draw();
+        Show(driver);
         drawCallsMax = std::max(drawCallsMax, Renderer::Get().DrawCalls());
-        Renderer::Get().Present();
         drawMs.push_back(WallMs() - began);
     });
     faults += driver.Faults().size();

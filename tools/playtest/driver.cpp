@@ -28,7 +28,7 @@ Application& Driver::App() {
     if (!game_) {
         // Each start draws differently, as it does for a player, yet the whole run follows from one seed.
         game_ = std::make_unique<Game>(AppOptions{.dataDir = options_.dataDir,
-                                                  .display = options_.draw ? Display::Offscreen : Display::None,
+                                                  .display = options_.draw ? options_.display : Display::None,
                                                   .seed = options_.seed + (starts_++ << 32),
                                                   .host = &host_},
                                        options_.start);

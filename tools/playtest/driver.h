@@ -25,8 +25,9 @@ struct PlayError : std::runtime_error {
 
 struct DriverOptions {
     std::uint64_t seed = 1;
-    std::string dataDir;  // Empty for a fresh temporary one.
-    bool draw = false;    // Screenshots need it.
+    std::string dataDir;                   // Empty for a fresh temporary one.
+    bool draw = false;                     // Screenshots need it.
+    Display display = Display::Offscreen;  // Where it draws.
     Start start = Start::Game;
 };
 
@@ -39,6 +40,7 @@ public:
 
     Application& App();
     std::uint64_t Seed() const { return options_.seed; }
+    bool SaveIsTemporary() const { return tempDir_.has_value(); }
     const std::string& DataDir() const { return options_.dataDir; }
     // Quits as the window's close button does. The next frame starts the game again, over the same store.
     void Quit();

@@ -57,13 +57,14 @@ int Main(int argc, char** argv) {
     campaign->callback([&] { exitCode = RunCampaign(options, spending); });
 
     std::int64_t frames = 0;
-    CLI::App* monkey = cli.add_subcommand("monkey", "Plays at random through every scene; it replaces the save");
+    CLI::App* monkey = cli.add_subcommand("monkey", "Plays at random through every scene");
     monkey->add_option("--frames", frames)->required();
     monkey->callback([&] { exitCode = RunMonkey(options, frames); });
 
-    cli.add_subcommand("bench", "Measures the busiest fight of each chapter")->callback([&] {
-        exitCode = RunBench(options);
-    });
+    CLI::App* bench = cli.add_subcommand("bench", "Measures the busiest fight of each chapter");
+    bench->add_flag_callback(
+        "--window", [&] { options.display = Display::Window; }, "Draw in a real window");
+    bench->callback([&] { exitCode = RunBench(options); });
 
     CLI::App* screens = cli.add_subcommand("screens", "Writes a picture of every screen, tab and pop-up");
     screens->add_option("DIR", file, "Where the pictures go")->required();

@@ -165,9 +165,10 @@ private:
 
     void Restart() { driver_.Quit(); }
 
-    // Takes up another player's game, from the first launch on.
+    // Takes up another player's game, from the first launch on. A save that the user pointed it at is never deleted.
     void SwapSave() {
         driver_.Quit();
+        if (!driver_.SaveIsTemporary()) return;
         std::filesystem::remove(driver_.DataDir() + "/store.sqlite3");
         if (random_.Int(0, 4) == 0) return;
         const LevelChoice level{random_.Int(0, 2), random_.Int(0, 7), random_.Int(0, 2), random_.Int(0, 1),

@@ -83,6 +83,12 @@ void Renderer::EndFrame() {
 }
 
 void Renderer::Present() {
+    // With no screen to wait for, frames would only queue up. Asking for a pixel has this one drawn.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+        const SDL_Rect corner{0, 0, 1, 1};
+        Texel pixel;
+        SDL_RenderReadPixels(target_, &corner, SDL_PIXELFORMAT_RGBA32, pixel.data(), sizeof pixel);
+    }
     SDL_RenderPresent(target_);
 }
 
