@@ -72,6 +72,17 @@ TEST_F(BattleCamera, AnEnemyStuckBehindTheViewDoesNotHoldItForEver) {
     EXPECT_TRUE(Battle().win);
 }
 
+TEST_F(BattleCamera, ATimedEnemyThatNeverComesIntoViewDoesNotHoldItForEver) {
+    Start({.checkpoints = {{2, 26}}});
+    Dummy& timed = AddDummy({4, 5});
+    timed.enemyAutoSpawn = true;
+    driver.SetKey(Key::Right, true);
+    ASSERT_TRUE(driver.WaitUntil([&] { return timed.incam; }, 1));
+    ASSERT_TRUE(driver.WaitUntil([&] { return !timed.incam; }, 9));
+    EXPECT_FALSE(Battle().win);
+    EXPECT_TRUE(driver.WaitUntil([&] { return Battle().win; }, 6));
+}
+
 TEST_F(BattleCamera, ATimedEnemyIsPutOnTopOfGroundThatStandsHigherThanTheCamera) {
     Start({.ground = {{-20, -8, 7}, {-8, 200}}, .checkpoints = {{0.5f, 12, true}}});
     AddDummy({8, kStandingY});

@@ -137,5 +137,16 @@ TEST_F(Chapter0, APooledEnemyBeginsEachLifeClean) {
     EXPECT_EQ(AnimationsEnded(brute, 2), "attack1 attack1 ");
 }
 
+TEST_F(Chapter0, AChaserThatLeavesTheViewWhileFallingLandsAndComesBack) {
+    Start({.checkpoints = {{2, 40}}});
+    AddDummy({4, 5});
+    RunTo(20);
+    EnemyBase& chaser = AddEnemy("enemy1", {View().viewPos.min.x + 2, 4});
+    ASSERT_TRUE(driver.WaitUntil([&] { return chaser.enemyState == State::falldown; }, 1));
+    chaser.SetPosition({View().viewPos.min.x - 4, 4});
+    ASSERT_TRUE(driver.WaitUntil([&] { return !chaser.incam; }, 1));
+    EXPECT_TRUE(driver.WaitUntil([&] { return chaser.incam; }, 5));
+}
+
 }  // namespace
 }  // namespace zentrix

@@ -133,12 +133,14 @@ void CameraController::OnUpdate(float deltaTime) {
 }
 
 // An enemy that got stuck beyond the boundaries can neither come nor be shot, and would hold the camera for ever.
+// No arrow points to a timed one, so that counts as lost anywhere out of view.
 void CameraController::DismissStragglers(float deltaTime) {
     const std::vector<EnemyBase*>& holders = GameController::instance->enemyLockCam;
     const bool onlyStragglers = !holders.empty() && std::ranges::all_of(holders, [this](const EnemyBase* enemy) {
         const auto [x, y] = enemy->Position();
         const bool fellOut = y < viewPos.min.y - viewPos.Size().y;
-        return !enemy->IsAnyBoss() && !enemy->incam && (x < LeftBoundary() || x > cameraRig->rightBoundary || fellOut);
+        const bool outOfReach = x < LeftBoundary() || x > cameraRig->rightBoundary || fellOut;
+        return !enemy->IsAnyBoss() && !enemy->incam && (outOfReach || enemy->enemyAutoSpawn);
     });
     heldByStragglers_ = onlyStragglers ? heldByStragglers_ + deltaTime : 0;
     if (heldByStragglers_ >= kStragglerGrace) holders.back()->SetActive(false);

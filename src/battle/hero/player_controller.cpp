@@ -146,7 +146,10 @@ void PlayerController::OnUpdate(float deltaTime) {
     }
     UpdateGround();
     SetAnim();
-    skeletonAnimation->outlined = GameController::instance->uiPanel->healthBarBoss->IsActiveSelf();
+    // Against a boss the hero has to stand out, and there is no way on to point to.
+    const bool bossFight = GameController::instance->uiPanel->healthBarBoss->IsActiveSelf();
+    skeletonAnimation->outlined = bossFight;
+    if (bossFight) animArrow_->SetActive(false);
     UpdateShield(deltaTime);
     LockPlayer();
     targetPos->SetPosition(MoveTowards(targetPos->Position(), target, kAimSpeed * deltaTime));

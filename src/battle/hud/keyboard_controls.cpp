@@ -13,17 +13,14 @@ namespace {
 
 // Straight down does not crouch, so the down key leans to one side.
 constexpr Vec2 kCrouch{0.45f, -0.9f};
-// Whoever came to the first map with the mouse has yet to learn that there are keys.
-constexpr int kIntroductionSeconds = 10;
 
 }  // namespace
 
 void KeyboardControls::OnFixedStep(float /*deltaTime*/) {
-    const GameController& game = *GameController::instance;
-    game.joystickMove->Push(ArrowAxes());
+    GameController::instance->joystickMove->Push(ArrowAxes());
 
-    const bool introducing =
-        DataParam::indexStage == 0 && DataParam::indexMap == 0 && game.timePlay < kIntroductionSeconds;
+    // Whoever came to the first map with the mouse has yet to learn that there are keys.
+    const bool introducing = DataParam::indexStage == 0 && DataParam::indexMap == 0;
     hints_.SetActive(Input::LastWasKeyboard() || introducing);
 }
 

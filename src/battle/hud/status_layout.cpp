@@ -39,8 +39,11 @@ void AddMiniMap(UIPanel& panel) {
     SceneObject& plate = AddHudImage(panel.Object(), "map_plate", {0, 308}).Object();
     // Every boss reaches up to it, and by then it has no more way to show.
     plate.Add<SeeThrough>(Vec2{390, 76}).givesWayTo = &panel.healthBarBoss->Object();
-    panel.levelText = &AddText(plate, "Level", {-44, -18, 90, 28}, "", 22, palette::kGold);
-    panel.timeText = &AddText(plate, "Clock", {64, -18, 66, 28}, "00:00", 22, palette::kWhite, Align::Left);
+    // These do not fade with it: a mission may hang on the clock.
+    SceneObject& caption = AddNode(panel.Object(), "Caption", {0, 290});
+    panel.levelText = &AddLabel(caption, "Level", {-44, 0, 90, 28}, "", 22);
+    panel.levelText->color = palette::kGold;
+    panel.timeText = &AddLabel(caption, "Clock", {64, 0, 66, 28}, "00:00", 22, Align::Left);
 
     Image& fill = AddHudImage(plate, "map_fill", {0, 16});
     SceneObject& track = fill.Object();

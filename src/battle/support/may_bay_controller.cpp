@@ -7,6 +7,7 @@
 #include "battle/pools/pools.h"
 #include "battle/support/npc_controller.h"
 #include "battle/support/parachute.h"
+#include "engine/animation/skeleton_animation.h"
 #include "engine/core/fields.h"
 #include "engine/physics/rigidbody.h"
 
@@ -16,6 +17,7 @@ namespace {
 constexpr Vec2 kApproach{-5, 3};
 constexpr float kGoneBeyondWall = 5;
 constexpr float kBombPeriod = 0.2f;
+constexpr int kCourseTrack = 1;
 
 }  // namespace
 
@@ -29,6 +31,9 @@ void MayBayController::Begin(Vec2 pos, bool begin, float speed) {
     SetPosition(pos + kApproach);
     SetActive(true);
     rid_->SetVelocity({speed, 0});
+    // A running hero keeps pace with the drop-in flight, so that one climbs out of view.
+    auto& look = *Object().Get<SkeletonAnimation>();
+    look.SetAnimation(kCourseTrack, look.Find(begin ? "climbAway" : "level"), false);
 }
 
 void MayBayController::OnFrame(float deltaTime) {

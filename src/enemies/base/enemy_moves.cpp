@@ -69,7 +69,8 @@ void EnemyBase::WalkIn(float distance) {
 }
 
 void EnemyBase::CheckFallDown() {
-    if (!incam) return;
+    // A fall that began in view has to end, even if the view has moved on.
+    if (!incam && enemyState != EnemyState::falldown) return;
     isGround = Physics::OverlapCircle(foot->Position(), kGroundProbeRadius, lmground) != nullptr;
     if (isGround || enemyState == EnemyState::falldown) return;
     enemyState = EnemyState::falldown;

@@ -131,6 +131,8 @@ void SkeletonAnimation::DrawOutline(Renderer& renderer, const Affine& sheetToTar
             renderer.DrawSprite(*picture, moved * PlacementOf(slot), {.tint = white, .flash = 1});
         }
     }
+    // In one batch with a flashing body, this white would be drawn over it.
+    renderer.Flush();
 }
 
 void SkeletonAnimation::DrawPose(Renderer& renderer, const Affine& placement, Color tint) const {
@@ -138,8 +140,7 @@ void SkeletonAnimation::DrawPose(Renderer& renderer, const Affine& placement, Co
     const Affine sheetToTarget = placement * SheetToInterface();
     float flash = Clamp01((flashLeft_ - kFlashRest) / kFlashTime);
     if (flash > 0) flash *= WorldBounds().Size().x > kLargeBody ? kLargeFlashStrength : kFlashStrength;
-    // Not under a flash: the two whites would go out in one batch, both over the body.
-    if (outlined && flash == 0) DrawOutline(renderer, sheetToTarget);
+    if (outlined) DrawOutline(renderer, sheetToTarget);
     for (int slot = 0; slot < std::ssize(rig_->slots); ++slot) {
         const Sprite* picture = PictureIn(slot);
         if (!picture) continue;

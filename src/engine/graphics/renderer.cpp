@@ -64,7 +64,10 @@ void Renderer::FitView() {
     SDL_GetRendererOutputSize(target_, &width, &height);
     const Vec2 output{static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
     pixelScale_ = std::min(output.x / kInterfaceSize.x, output.y / kInterfaceSize.y);
-    viewport_ = Rect::Around(output / 2, kInterfaceSize * pixelScale_);
+    // Whole pixels, rounded down: no backdrop would cover a last, partial column.
+    const auto whole = [](Vec2 pixels) { return Vec2{std::floor(pixels.x + 0.01f), std::floor(pixels.y + 0.01f)}; };
+    const Vec2 size = whole(kInterfaceSize * pixelScale_), corner = whole((output - size) / 2);
+    viewport_ = {corner, corner + size};
 }
 
 void Renderer::BeginFrame() {

@@ -67,6 +67,8 @@ public:
     // A null texture draws the vertices' colours alone. A quad's corners go round it.
     void DrawQuad(Texture* texture, const std::array<Vertex, 4>& corners, const Paint& paint = {});
     void DrawTriangles(Texture* texture, std::span<const Vertex> vertices, const Paint& paint = {});
+    // Ends the batch. The white of a flash lies over all else in its batch.
+    void Flush();
 
     // A transparent texture, to be filled by Texture::Update.
     std::unique_ptr<Texture> CreateTexture(int width, int height);
@@ -95,7 +97,6 @@ private:
     void FitView();
     void DrawPart(Texture* texture, const Rect& area, const Rect& uv, const Affine& place, const Paint& paint);
     void Append(Batch& batch, const Vertex& vertex, Color color) const;
-    void Flush();
     void Send(Batch& batch);
     void FlushIfUsing(const Texture& texture);
     using Texel = std::array<std::uint8_t, 4>;

@@ -1,9 +1,11 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <stdexcept>
 
+#include "engine/core/assets.h"
 #include "engine/platform/input.h"
 
 namespace zentrix {
@@ -22,6 +24,12 @@ Vec2 At(int x, int y) {
 bool HasDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+}
+
+void SetIcon(SDL_Window* window) {
+    SDL_Surface* icon = IMG_Load((Assets::ProgramDir() + "/baked/window/page0.qoi").c_str());
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 }  // namespace
@@ -45,6 +53,7 @@ Window::Window(const std::string& title, bool offscreen, bool fullscreen) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error(failure);
     }
+    SetIcon(window_);
     SDL_SetWindowMinimumSize(window_, kWidth / 4, kHeight / 4);
     // Nothing is typed in this game, and an input method would swallow the letter keys.
     SDL_StopTextInput();
