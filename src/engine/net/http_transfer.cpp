@@ -30,7 +30,7 @@ curl_slist* HeaderLines(const HttpHeaders& headers) {
         if (!headers.contains(name)) lines = curl_slist_append(lines, fmt::format("{}:", name).c_str());
     }
     for (const auto& [name, value] : headers) {
-        const std::string line = name + (value.empty() ? ";" : ": " + value);
+        const std::string line = value.empty() ? name + ";" : fmt::format("{}: {}", name, value);
         lines = curl_slist_append(lines, line.c_str());
     }
     return lines;
