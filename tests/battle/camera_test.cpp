@@ -61,11 +61,12 @@ TEST_F(BattleCamera, TimedEnemiesHoldOnlyTheLastCheckpoint) {
     EXPECT_TRUE(Battle().win);
 }
 
-TEST_F(BattleCamera, AnEnemyStuckBehindTheViewDoesNotHoldItForEver) {
+TEST_F(BattleCamera, AnEnemyStuckOutsideTheViewDoesNotHoldItForEver) {
     Start({.checkpoints = {{15, 28}}});
     AddDummy({-3, kStandingY}).moveFollowPath = true;
     RunTo(15);
     AddDummy({20, -30}).HoldCamera();
+    AddDummy({20, 10}).HoldCamera();
     driver.Wait(3);
     EXPECT_FALSE(Battle().win);
     driver.Wait(3);

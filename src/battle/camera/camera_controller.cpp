@@ -132,14 +132,15 @@ void CameraController::OnUpdate(float deltaTime) {
     if (redZone->IsActiveSelf()) redZone->SetPosRedZone(deltaTime);
 }
 
-// An enemy that got stuck beyond the boundaries can neither come nor be shot, and would hold the camera for ever.
+// An enemy stuck beyond the boundaries or on a roof can neither come nor be shot, and would hold the camera for ever.
 // No arrow points to a timed one, so that counts as lost anywhere out of view.
 void CameraController::DismissStragglers(float deltaTime) {
     const std::vector<EnemyBase*>& holders = GameController::instance->enemyLockCam;
     const bool onlyStragglers = !holders.empty() && std::ranges::all_of(holders, [this](const EnemyBase* enemy) {
         const auto [x, y] = enemy->Position();
         const bool fellOut = y < viewPos.min.y - viewPos.Size().y;
-        const bool outOfReach = x < LeftBoundary() || x > cameraRig->rightBoundary || fellOut;
+        const bool overhead = y > viewPos.max.y;
+        const bool outOfReach = x < LeftBoundary() || x > cameraRig->rightBoundary || fellOut || overhead;
         return !enemy->IsAnyBoss() && !enemy->incam && (outOfReach || enemy->enemyAutoSpawn);
     });
     heldByStragglers_ = onlyStragglers ? heldByStragglers_ + deltaTime : 0;
