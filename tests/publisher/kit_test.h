@@ -21,7 +21,8 @@ public:
     HostValue Call(std::string_view method, const std::vector<HostValue>& arguments) override {
         if (broken) throw std::runtime_error("the activity is gone");
         if (method == "ReciveMessageFromTavik") {
-            sent.push_back(fmt::format("{}:{}", std::get<int>(arguments.at(0)), std::get<std::string>(arguments.at(1))));
+            sent.push_back(
+                fmt::format("{}:{}", std::get<int>(arguments.at(0)), std::get<std::string>(arguments.at(1))));
         } else if (method == "ReportEvent") {
             sent.push_back(std::get<std::string>(arguments.at(0)));
         } else {
@@ -30,8 +31,9 @@ public:
         return {};
     }
 
-    std::map<std::string, HostValue> queries = {{"getIntersFlag", true}, {"getVideoFlag", true}, {"getBigNativeFlag", true},
-        {"getHiddenVideoFlag", true}, {"isSupportExit", true}, {"requestChannelValue", 1000}};
+    std::map<std::string, HostValue> queries = {{"getIntersFlag", true},    {"getVideoFlag", true},
+                                                {"getBigNativeFlag", true}, {"getHiddenVideoFlag", true},
+                                                {"isSupportExit", true},    {"requestChannelValue", 1000}};
     Lines sent;
     bool broken = false;
 };

@@ -11,7 +11,9 @@ class LocalArchiveTest : public KitTest {
 protected:
     std::string Read(const std::string& key) {
         std::string text;
-        Kit().CloudArchive_GetData(key, {*this, [&](const auto& entry) { text = fmt::format("{} {} {}", entry.Key, entry.Version, entry.Content); }});
+        Kit().CloudArchive_GetData(key, {*this, [&](const auto& entry) {
+                                             text = fmt::format("{} {} {}", entry.Key, entry.Version, entry.Content);
+                                         }});
         return text;
     }
 };
@@ -26,19 +28,22 @@ TEST_F(LocalArchiveTest, KeepsEntriesAcrossRestartsAndForgetsADamagedText) {
     Kit().CloudArchive_SetData("a", 1, "y");
     Kit().CloudArchive_SetData("b", 2, "z");
     Relaunch();
-    EXPECT_EQ(Store::Get().GetString(kStoreKey), R"({"b":{"Key":"b","Version":2,"Content":"z"},"a":{"Key":"a","Version":1,"Content":"y"}})");
+    EXPECT_EQ(Store::Get().GetString(kStoreKey),
+              R"({"b":{"Key":"b","Version":2,"Content":"z"},"a":{"Key":"a","Version":1,"Content":"y"}})");
     EXPECT_EQ(Read("b"), "b 2 z");
 }
 
 TEST_F(LocalArchiveTest, CountsItsLimitInUtf16AndStoresNothingBeyondIt) {
     using testing::StartsWith, testing::StrEq, testing::ThrowsMessage;
-    EXPECT_THAT([] { Kit().CloudArchive_SetData("k", 0, ""); }, ThrowsMessage<std::exception>(StrEq("version 需要大于0，当前为：0")));
+    EXPECT_THAT([] { Kit().CloudArchive_SetData("k", 0, ""); },
+                ThrowsMessage<std::exception>(StrEq("version 需要大于0，当前为：0")));
     for (const auto& [character, fit] : {std::pair{"a", 32256}, {"存", 32256}, {"\U0001F600", 16128}}) {
         std::string content;
         for (int i = 0; i < fit; ++i) content += character;
         Kit().CloudArchive_SetData("k", 1, content);
         EXPECT_THAT([&] { Kit().CloudArchive_SetData("k", 2, content + "!"); },
-            ThrowsMessage<std::exception>(StartsWith("超出存储大小64k（size:64514>64512），请拆分成多个key，key:k version:2   content:")));
+                    ThrowsMessage<std::exception>(StartsWith(
+                        "超出存储大小64k（size:64514>64512），请拆分成多个key，key:k version:2   content:")));
         EXPECT_TRUE(Read("k") == "k 1 " + content);
     }
 }

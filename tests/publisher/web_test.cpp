@@ -70,7 +70,9 @@ protected:
             std::this_thread::sleep_for(1ms);
         }
     }
-    void RunUntilRequests(size_t count) { RunUntil([&] { return Requests().size() >= count; }); }
+    void RunUntilRequests(size_t count) {
+        RunUntil([&] { return Requests().size() >= count; });
+    }
     void Settle() {
         int frames = 100;
         RunUntil([&] { return --frames == 0; });
@@ -97,7 +99,9 @@ private:
 
 TEST_F(WebTest, APostCarriesItsBodyAndOnlyItsOwnHeaders) {
     LineUp({{"好", 201, {{"x-reply", "r"}}}});
-    const auto note = [this](const HttpPostSuccessResult& reply) { heard.push_back(fmt::format("{} {} {}", reply.StateCode, reply.Data, reply.Header.at("X-Reply"))); };
+    const auto note = [this](const HttpPostSuccessResult& reply) {
+        heard.push_back(fmt::format("{} {} {}", reply.StateCode, reply.Data, reply.Header.at("X-Reply")));
+    };
     Kit().HttpPost(base + "/p", "存档", {*this, note}, Fail(), {{"X-Mine", "m"}});
     EXPECT_EQ(Outcome(), "201 好 r");
     const httplib::Request request = Requests().at(0);
@@ -132,7 +136,8 @@ TEST_F(WebTest, NetworkTimeComesFromThePublisherOrOverseasFromTheFirstGoodDate) 
     EXPECT_EQ(time({{"1.2.3.4|900.7"}}), "time 900");
     for (const char* bad : {"900", "1.2.3.4|soon", "1.2.3.4|1e99"}) EXPECT_THAT(time({{bad}}), StartsWith("fail"));
     SetSubChannel(1182);
-    EXPECT_EQ(time({{"", 500}, {"", 200, {{"Date", "never"}}}, {"", 200, {{"date", "Thu, 01 Jan 1970 00:15:00 GMT"}}}}), "time 900");
+    EXPECT_EQ(time({{"", 500}, {"", 200, {{"Date", "never"}}}, {"", 200, {{"date", "Thu, 01 Jan 1970 00:15:00 GMT"}}}}),
+              "time 900");
     EXPECT_EQ(time({}), "fail header no  key:Date");
 }
 
@@ -192,7 +197,8 @@ TEST_F(WebArchiveTest, UploadsTheLatestValuesAndRetriesFromTheFirst) {
     EXPECT_THAT(Uploads(), ElementsAre("a1 do", "b2 end", "a1 do", "b2 end"));
     EXPECT_TRUE(archive.Modifies.empty());
     EXPECT_EQ(Requests().at(0).target, "/qorp_archive//user/archive/save_64k_work");
-    EXPECT_THAT(Requests().at(0).body, StartsWith(R"({"user_id":7,"user_token":"secret","data":{"key":"a","version":2,)"));
+    EXPECT_THAT(Requests().at(0).body,
+                StartsWith(R"({"user_id":7,"user_token":"secret","data":{"key":"a","version":2,)"));
 }
 
 TEST_F(WebArchiveTest, AChangeDuringAnUploadStaysQueued) {
@@ -232,7 +238,9 @@ TEST_F(WebArchiveTest, ReadsEntriesAndKeysOrSaysWhyNot) {
         {{"", 202}, "fail httpStatusError:202"},
         {{"", 503}, "fail ajaxError HTTP status 503"},
     };
-    const auto note = [this](const auto& entry) { heard.push_back(fmt::format("{} {} {}", entry.Key, entry.Version, entry.Content)); };
+    const auto note = [this](const auto& entry) {
+        heard.push_back(fmt::format("{} {} {}", entry.Key, entry.Version, entry.Content));
+    };
     for (const auto& [reply, expected] : table) {
         LineUp({reply});
         archive.GetArchiveData("k", {*this, note}, Fail());
@@ -240,7 +248,8 @@ TEST_F(WebArchiveTest, ReadsEntriesAndKeysOrSaysWhyNot) {
     }
     LineUp({{R"({"ret":"ok","data":{"keys":{}}})"}, {R"({"ret":"ok","data":{"keys":[{"key":"k","version":3}]}})"}});
     for (const char* expected : {"0", "1"}) {
-        archive.GetArchiveKeys({*this, [this](const auto& keys) { heard.push_back(std::to_string(keys.size())); }}, Fail());
+        archive.GetArchiveKeys({*this, [this](const auto& keys) { heard.push_back(std::to_string(keys.size())); }},
+                               Fail());
         EXPECT_EQ(Outcome(), expected);
     }
 }
