@@ -48,6 +48,10 @@ int DataController::UpgradePrice(float price) {
     return static_cast<int>(primeAccout.isVIP ? price + price * -0.1f : price);
 }
 
+int DataController::UpgradePrice(double price) {
+    return static_cast<int>(primeAccout.isVIP ? price + price * static_cast<double>(-0.1f) : price);
+}
+
 void ResetGameData() {
     DataParam::first = true;
     DataParam::doneAllDailyQuest = DataParam::showstarterpack = false;

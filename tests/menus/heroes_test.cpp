@@ -36,6 +36,16 @@ TEST_F(HeroesTest, TheSecondHeroIsUnlockedRaisedAndKept) {
     EXPECT_EQ(Coins(), 1000 - 742) << "5 pieces at 165, less the member's tenth";
 }
 
+TEST_F(HeroesTest, TheMembersPriceOfAnUpgradeIsCountedInDoublePrecision) {
+    DataUtils::TakeHeroPice("P1", 10);
+    SetWallet(593, 0);
+    Tap({"Heroes"});
+    EXPECT_FALSE(driver.Sees("594")) << "10 pieces at 0.4 of 165, less a single-precision tenth, is 593.99999902";
+    Tap({"LevelUp"});
+    EXPECT_EQ(DataUtils::heroInfo->level, 1);
+    EXPECT_EQ(Coins(), 0);
+}
+
 TEST_F(HeroesTest, UpgradesStopAtTheLastLevel) {
     DataUtils::TakeHeroPice("P1", 200);
     SetWallet(100000, 0);
