@@ -46,6 +46,11 @@ TEST_F(HeroesTest, TheMembersPriceOfAnUpgradeIsCountedInDoublePrecision) {
     EXPECT_EQ(Coins(), 0);
 }
 
+TEST_F(HeroesTest, AGunsValuesAreCutToHundredthsWithoutLosingOne) {
+    Tap({"Heroes"});
+    EXPECT_TRUE(driver.Sees("0.16s")) << "the starting rifle's 0.16 s is 0.1599999 as a float";
+}
+
 TEST_F(HeroesTest, UpgradesStopAtTheLastLevel) {
     DataUtils::TakeHeroPice("P1", 200);
     SetWallet(100000, 0);
