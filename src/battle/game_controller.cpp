@@ -18,6 +18,7 @@
 #include "data/data_param.h"
 #include "data/data_utils.h"
 #include "enemies/base/enemy_manager.h"
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/fields.h"
 #include "engine/graphics/sprite.h"
@@ -70,6 +71,7 @@ void GameController::OnFirstActivation() {
     StartTask(CountTimePlay());
     AddProperties();
 
+    if (Audio* audio = Audio::Find()) audio->ReadAllClips();
     auBG->SetClip(bgClip.at(DataParam::indexStage));
     auBG->Play();
     DisplaySetting();

@@ -48,7 +48,7 @@ int DataController::UpgradePrice(float price) {
     return static_cast<int>(primeAccout.isVIP ? price + price * -0.1f : price);
 }
 
-int DataController::UpgradePrice(double price) {
+int DataController::HeroUpgradePrice(double price) {
     return static_cast<int>(primeAccout.isVIP ? price + price * static_cast<double>(-0.1f) : price);
 }
 

@@ -126,7 +126,7 @@ public:
     // A coin price after the member's discount of a single-precision tenth. The equipment screen counts in single
     // precision and the heroes screen in double, which can differ by a coin: 660 is 594 in one and 593 in the other.
     static int UpgradePrice(float price);
-    static int UpgradePrice(double price);
+    static int HeroUpgradePrice(double price);
 
 private:
     void RestoreDailyQuest();

@@ -8,6 +8,7 @@
 
 #include "battle/scene_flow.h"
 #include "data/tables.h"
+#include "enemies/base/enemy_manager.h"
 #include "engine/core/time.h"
 #include "engine/graphics/renderer.h"
 #include "engine/platform/scene_manager.h"
@@ -37,10 +38,11 @@ double Percentile(std::vector<double> values, std::size_t percent) {
     return values.at((values.size() - 1) * percent / 100);
 }
 
-// The cost of each frame of the game alone, without the bot.
+// The cost of each frame of the game alone, without the bot, and what of it the enemy manager's pass allocates.
 struct Meter : Tracked {
     explicit Meter(Driver& driver) {
         driver.stepping.Connect(*this, [this] {
+            managerAllocations.push_back(0);
             allocationsBefore = heapAllocations;
             msBefore = ThreadMs();
         });
@@ -49,12 +51,18 @@ struct Meter : Tracked {
             allocations.push_back(static_cast<double>(heapAllocations - allocationsBefore));
             stepMs.push_back(ms);
         });
+        EnemyManager& manager = *EnemyManager::instance;
+        manager.passing.Connect(*this, [this] { managerBefore = heapAllocations; });
+        manager.passed.Connect(
+            *this, [this] { managerAllocations.back() += static_cast<double>(heapAllocations - managerBefore); });
     }
 
     std::vector<double> stepMs;
     std::vector<double> allocations;
+    std::vector<double> managerAllocations;
     double msBefore = 0;
     std::int64_t allocationsBefore = 0;
+    std::int64_t managerBefore = 0;
 };
 
 struct BusyFight {
@@ -63,6 +71,7 @@ struct BusyFight {
     double totalMs = 0;
     std::vector<double> stepMs;
     double allocationsPerFrame = 0;
+    double enemyManagerAllocations = 0;
 };
 
 BusyFight FindBusiestFight(const DriverOptions& options, int chapter) {
@@ -77,13 +86,15 @@ BusyFight FindBusiestFight(const DriverOptions& options, int chapter) {
         for (std::size_t first = 0; first + kFightFrames <= meter.stepMs.size(); first += Time::kFrameRate) {
             const auto stepMs = std::span(meter.stepMs).subspan(first, kFightFrames);
             const auto allocations = std::span(meter.allocations).subspan(first, kFightFrames);
+            const auto managerAllocations = std::span(meter.managerAllocations).subspan(first, kFightFrames);
             const double totalMs = std::reduce(stepMs.begin(), stepMs.end());
             if (totalMs <= busiest.totalMs) continue;
             busiest = {level,
                        first,
                        totalMs,
                        {stepMs.begin(), stepMs.end()},
-                       std::reduce(allocations.begin(), allocations.end()) / kFightFrames};
+                       std::reduce(allocations.begin(), allocations.end()) / kFightFrames,
+                       std::reduce(managerAllocations.begin(), managerAllocations.end())};
         }
     }
     return busiest;
@@ -126,6 +137,7 @@ Json Measure(DriverOptions options, const BusyFight& fight, std::size_t& faults)
             {"drawMsP50", Percentile(drawMs, 50)},
             {"drawMsP99", Percentile(drawMs, 99)},
             {"allocationsPerFrame", fight.allocationsPerFrame},
+            {"enemyManagerAllocations", fight.enemyManagerAllocations},
             {"levelLoadMs", levelLoadMs}};
 }
 

@@ -21,12 +21,14 @@ std::span<const EnemyType> EnemyManager::TypesOfChapter(int chapter) {
 }
 
 void EnemyManager::OnUpdate(float deltaTime) {
+    passing.Raise();
     for (const EnemyType type : TypesOfChapter(DataParam::indexStage)) {
         const bool present = !ListOf(type).empty();
         StepList(type, deltaTime);
         // Drones fly twice as fast while the machine that summons them is about.
         if (type == EnemyType::miniboss3 && present) StepList(EnemyType::enemyen0, deltaTime);
     }
+    passed.Raise();
 }
 
 void EnemyManager::StepList(EnemyType type, float deltaTime) {

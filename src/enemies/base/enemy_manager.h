@@ -6,6 +6,7 @@
 
 #include "enemies/base/enemy_type.h"
 #include "engine/core/component.h"
+#include "engine/core/signal.h"
 
 namespace zentrix {
 
@@ -26,6 +27,9 @@ public:
     void Leave(EnemyBase& enemy);
     // Asleep, awake or dying: all from their initialisation until they are switched off.
     const std::vector<EnemyBase*>& ListOf(EnemyType type) const { return lists_[static_cast<std::size_t>(type)]; }
+
+    // Around each pass, for a benchmark to measure it.
+    Signal<> passing, passed;
 
 private:
     void StepList(EnemyType type, float deltaTime);

@@ -92,6 +92,10 @@ Audio::Clip* Audio::FindClip(std::string_view name) {
     return found->second.seconds > 0 ? &found->second : nullptr;
 }
 
+void Audio::ReadAllClips() {
+    for (const std::string& name : Assets::List("audio", ".ogg")) FindClip(name);
+}
+
 Mixer* Audio::StartMixer() {
     if (std::exchange(shouldOpenDevice_, false)) device_ = OpenDevice(*mixer_);
     return RunningMixer();

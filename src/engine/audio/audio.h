@@ -27,6 +27,9 @@ public:
 
     static std::string FileOf(std::string_view clip);
 
+    // Reads how long each clip is, which its first play would otherwise do in the middle of the action.
+    void ReadAllClips();
+
 private:
     friend class AudioSource;
 

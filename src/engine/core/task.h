@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -24,6 +25,11 @@ public:
                 return caller ? std::coroutine_handle<>(caller) : std::noop_coroutine();
             }
         };
+
+        // Frames come from free lists of their size, since a battle begins and ends tasks all the time. Tasks run on
+        // the main thread only.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         Task get_return_object() { return Task(Frame::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

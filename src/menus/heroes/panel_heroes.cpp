@@ -91,7 +91,7 @@ const PlayerData& PanelHeroes::RowOfLevel(int level) const {
 
 int PanelHeroes::PriceUpdate() const {
     const PlayerData& next = RowOfLevel(Shown().level + 1);
-    return DataController::UpgradePrice(next.SoManhYeuCau * kCoinsPerPiecePrice * next.Giamua1manh);
+    return DataController::HeroUpgradePrice(next.SoManhYeuCau * kCoinsPerPiecePrice * next.Giamua1manh);
 }
 
 void PanelHeroes::FillHeroData(int heroIndex) const {
