@@ -24,6 +24,8 @@ TEST_F(ShopTest, APackNeedsItsGems) {
 
     SetWallet(0, 10);
     Tap({"pack1", "Buy"});
+    driver.Wait(0.6f);
+    EXPECT_TRUE(driver.CanTap("Bought")) << "the bought state follows the reward animation";
     Restart();
     EXPECT_TRUE(driver.Sees("3,000"));
     EXPECT_EQ(Gems(), 0);

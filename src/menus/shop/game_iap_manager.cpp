@@ -18,9 +18,14 @@ const Product* FindProduct(std::string_view id) {
     return found == kProducts.end() ? nullptr : &*found;
 }
 
-void GiveHeroPieces(const Product& pack) {
-    const char* hero = Random::Int(0, 9) > 6 ? "P2" : "P1";
-    DataUtils::TakeHeroPice(hero, pack.heroPieces);
+// Every pack ends in the reward animation and then the contents panel's bought state, with the drawn hero's picture
+// when the pack holds hero pieces.
+void ShowPackBought(const Product& pack) {
+    std::string_view hero = "P";
+    if (pack.heroPieces > 0) {
+        hero = Random::Int(0, 9) > 6 ? "P2" : "P1";
+        DataUtils::TakeHeroPice(hero, pack.heroPieces);
+    }
     ShopManager& shop = *MainMenuController::Instance->shopManager;
     MenuController::instance->panelAnimReward->ActiveMe({shop, [&shop, hero] { shop.ShowBuyCompletePanel(hero); }},
                                                         pack.picture);
@@ -48,7 +53,7 @@ void GameIAPManager::PurchaserManagerCallback(std::string_view id, bool state) {
 
     DataUtils::AddCoinAndGame(product->coins, product->gems - product->gemCost);
     DataUtils::AddHPPack(product->healthPacks);
-    if (product->heroPieces > 0) GiveHeroPieces(*product);
+    if (product->IsPack()) ShowPackBought(*product);
     if (product == &kStarterPack) DataUtils::TakeItem(kStarterWeapon, eLevel::Normal, 10, true);
     if (product == &kDonation) {
         DataUtils::RemoveAds();
