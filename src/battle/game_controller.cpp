@@ -63,6 +63,8 @@ void GameController::OnCreate() {
 
 void GameController::OnFirstActivation() {
     Ads::Instance->ShowBanner(true);
+    Ads::Instance->ShowCustomAd(false, 0.3f, 0.3f, 0.95f, 0.3f);
+    Ads::Instance->ShowCustomAdInGame();
     DataParam::totalCoin = 0;
     currentMap = &placeMap(DataParam::indexStage, DataParam::indexMap);
     const Vec2 start = currentMap->pointBeginPlayer->Position();
