@@ -182,6 +182,19 @@ TEST_F(SaucerTest, ShortensItsCycleAtHalfHealthAndNeverDropsAShot) {
     EXPECT_TRUE(std::regex_match(below, std::regex(R"(r?s{5}\^(r{8}|r{10})s{5}_d{3,5}\^)"))) << below;
 }
 
+TEST_F(SaucerTest, WatchesTheHeroWhileItWaitsToMove) {
+    auto& boss = Meet();
+    ASSERT_TRUE(Endure([&] { return boss.enemyState == State::run; }));
+    const Vec2 spot = boss.Origin();
+    const auto heroIsRight = [&] { return Hero().Position().x > spot.x; };
+    const bool wasRight = heroIsRight();
+    ASSERT_TRUE(HoldUntil(
+        wasRight ? Key::Left : Key::Right, [&] { return heroIsRight() != wasRight; }, 3));
+    driver.Step();
+    ASSERT_EQ(boss.Origin(), spot) << "the hero took too long to pass under it";
+    EXPECT_EQ(boss.FlipX(), heroIsRight());
+}
+
 TEST_F(SaucerTest, ItsDronesDieWithIt) {
     auto& boss = Meet();
     const auto& drones = EnemyManager::instance->ListOf(EnemyType::enemyen0);

@@ -64,7 +64,7 @@ void MiniBoss3Controller::RemoveEnemyBiHut() {
 void MiniBoss3Controller::Act(float deltaTime) {
     if (enemyState == EnemyState::idle) return FlyIn(deltaTime);
     if (enemyState == EnemyState::run) {
-        if ((timePreviousAttack -= deltaTime) <= 0 && MoveTo(posTemp_, speed / 3 * deltaTime)) Arrive();
+        if (IsDue(deltaTime) && MoveTo(posTemp_, speed / 3 * deltaTime)) Arrive();
         return;
     }
     switch (typeAttack) {
