@@ -4,10 +4,12 @@
 
 namespace zentrix {
 
-// Drifts from a start point to an end point, again and again.
+// Drifts from where the scene placed it to an end point, again and again.
 class CloudMoving : public Component {
 public:
-    CloudMoving(Vec2 start, Vec2 end, float unitsASecond) : vStart_(start), vDesEnd_(end), speed_(unitsASecond) {}
+    CloudMoving(Vec2 end, float unitsASecond) : vDesEnd_(end), speed_(unitsASecond) {}
+
+    void OnFirstActivation() override { vStart_ = Object().localPosition; }
 
     void OnFrame(float deltaTime) override {
         Vec2& position = Object().localPosition;
@@ -16,9 +18,9 @@ public:
     }
 
 private:
-    Vec2 vStart_;
     Vec2 vDesEnd_;
     float speed_;
+    Vec2 vStart_;
 };
 
 }  // namespace zentrix

@@ -28,7 +28,7 @@ void AddSeascape(SceneObject& screen) {
           Cloud{{600, 170}, 0.7f, 10}, Cloud{{-570, -262}, 0.8f, 14}, Cloud{{400, -228}, 0.6f, 11}}) {
         SceneObject& cloud = AddImage(screen, "Cloud", {at.x, at.y}, "menu/island/cloud").Object();
         cloud.localScale = {scale, scale};
-        cloud.Add<CloudMoving>(Vec2{-kOutOfSight, at.y}, Vec2{kOutOfSight, at.y}, speed);
+        cloud.Add<CloudMoving>(Vec2{kOutOfSight, at.y}, speed);
     }
 }
 
