@@ -36,7 +36,8 @@ void GoalRow::LayOut(int index, std::string claimName) {
 
     rewardObj_ = &AddImage(row, "Reward", {204, 2, 170, 66}, "well_paper").Object();
     reward_ = AddAmount(*rewardObj_, "Amount", {0, 11, 156, 36}, "coin");
-    expText_ = &AddText(*rewardObj_, "Exp", {0, -19, 150, 22}, "", 18, palette::kBrown);
+    AddText(*rewardObj_, "ExpLabel", {-31, -19, 70, 22}, "经验", 18, palette::kBrown, Align::Right);
+    expText_ = &AddText(*rewardObj_, "Exp", {45, -19, 70, 22}, "", 18, palette::kBrown, Align::Left);
     btnClaim_ = &AddButton(row, std::move(claimName), {380, 2, 152, 66}, "领取");
     doneObj_ = AddAmount(row, "Done", {370, 2, 170, 38}, "check", "已完成").root;
     OnClick(*btnClaim_, *this, &GoalRow::Claim);
@@ -56,7 +57,7 @@ void GoalRow::DisplayMe() {
     processBar_.Set(goal.current, goal.target);
     reward_.icon->SetSprite(KitSprite(kRewardIcons.at(goal.rewardKind - kRewardGems)));
     reward_.text->SetText(DataUtils::FormatAmount(goal.reward));
-    expText_->SetText(fmt::format("经验 {}", goal.exp));
+    expText_->SetText(std::to_string(goal.exp));
 
     rewardObj_->SetActive(!goal.isDone);
     btnClaim_->SetActive(!goal.isDone);
