@@ -25,6 +25,13 @@ foreach(chapter RANGE 2)
     endforeach()
 endforeach()
 playtest_test(IdleHeroLoses level --chapter 0 --map 0 --policy idle RESULT lost)
+# Two quick taps, as a new player makes them, are enough for the first maps.
+foreach(map RANGE 3)
+    foreach(mode 0 1)
+        playtest_test(TapsChapter0Map${map}Mode${mode}
+            level --chapter 0 --map ${map} --mode ${mode} --policy taps RESULT won)
+    endforeach()
+endforeach()
 playtest_test(Campaign campaign LAST_LINE "\"mapsWon\":24,")
 playtest_test(CampaignNeedsUpgrades campaign --improve nothing LAST_LINE "\"mapsWon\":1?[0-9],")
 playtest_test(Monkey monkey --frames 100000)

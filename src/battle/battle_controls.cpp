@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "battle/game_controller.h"
 #include "battle/hero/player_controller.h"
 #include "battle/hud/ui_panel.h"
@@ -25,7 +27,7 @@ Vec2 AxesOf(const Joystick& stick) {
 
 void GameController::ReadKeys() {
     if (Input::Held(Key::S)) TryShot();
-    if (Input::Held(Key::Space)) TryJump();
+    if ((std::exchange(jumpAsked_, false) || Input::Held(Key::Space)) && HeroObeys()) Hero().TryJump();
     if (Input::Pressed(Key::D)) {
         BtnGrenade();
     } else if (Input::Pressed(Key::C)) {
@@ -82,8 +84,10 @@ void GameController::TryShot() {
     }
 }
 
+// The button is read before the physics step and the keys after it. A jump begun before the step would rise one
+// frame longer, so the button's jump waits for the keys.
 void GameController::TryJump() {
-    if (HeroObeys()) Hero().TryJump();
+    jumpAsked_ = true;
 }
 
 void GameController::BtnGrenade() {

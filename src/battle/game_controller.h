@@ -181,6 +181,7 @@ private:
     std::vector<ItemData> items_;
     WarningArrow leftArrow_, rightArrow_;
     bool isShoot_ = false;
+    bool jumpAsked_ = false;
     bool winPending_ = false;
     std::optional<int> coinsBanked_;
 };

@@ -55,6 +55,26 @@ TEST_F(HeroMovement, JumpsAsHighAsTheMapsAssume) {
     EXPECT_LT(FlyToLanding(), 1.2);
 }
 
+// A new player's fingers: short taps on the button, the second a quarter of a second after the first.
+TEST_F(HeroMovement, AQuickSecondTapIsADoubleJumpAndAJumpIsSoonOver) {
+    Start();
+    const std::optional<Vec2> button = driver.PointOf("Jump");
+    ASSERT_TRUE(button);
+    const auto tap = [&] {
+        driver.Pointer(PointerEvent::Kind::Down, *button);
+        driver.Wait(0.1f);
+        driver.Pointer(PointerEvent::Kind::Up, *button);
+    };
+    tap();
+    EXPECT_TRUE(driver.WaitUntil([] { return Hero().playerState != PlayerState::Jump; }, 0.65f));
+    driver.Wait(0.5f);
+
+    tap();
+    driver.Wait(0.15f);
+    tap();
+    EXPECT_NEAR(FlyToLanding(), 3.3, 0.1);
+}
+
 TEST_F(HeroMovement, JumpsUpThroughAPlatformAndDropsBackDown) {
     Start({.platforms = {{-2, 2, 1.8f}}});
     for (int round = 0; round < 2; ++round) {

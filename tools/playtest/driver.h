@@ -69,6 +69,8 @@ public:
     // A button goes by its object's name or by its label. Tap throws PlayError if there is none.
     bool CanTap(std::string_view button) { return PointOf(button).has_value(); }
     void Tap(std::string_view button);
+    // Where that button is, if it can be pressed.
+    std::optional<Vec2> PointOf(std::string_view button);
 
     // How rewarded videos end from now on. At first they count as watched.
     void SetVideo(VideoPolicy policy) { host_.video = policy; }
@@ -82,8 +84,6 @@ public:
     Signal<> stepping, stepped;
 
 private:
-    std::optional<Vec2> PointOf(std::string_view button);
-
     DriverOptions options_;
     std::optional<TempDir> tempDir_;
     std::vector<std::string> faults_;

@@ -122,7 +122,7 @@ FightResult Fight(Driver& driver, Policy policy, const std::function<void()>& af
         driver.Step();
         referee.Watch();
         if (afterFrame) afterFrame();
-        if (policy == Policy::playToTheLast && screen.defeatPanel->IsActiveSelf()) BuyRevive(driver);
+        if (FightsToTheLast(policy) && screen.defeatPanel->IsActiveSelf()) BuyRevive(driver);
     }
     bot.ReleaseKeys();
 

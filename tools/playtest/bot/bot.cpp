@@ -25,6 +25,9 @@ constexpr float kPatienceForEffect = 3;
 constexpr float kPatienceForPickups = 5;
 // Seconds of detour that are worth one unit nearer to the wanted place.
 constexpr float kPull = 1.5f;
+// A tap on the jump button, with a finger of its own.
+constexpr int kTapFrames = 6;
+constexpr int kJumpFinger = 1;
 
 GameController& Battle() {
     return *GameController::instance;
@@ -50,17 +53,21 @@ Bot::Bot(Driver& driver, Policy policy, std::uint64_t seed) : driver_(driver), p
 
 void Bot::Act() {
     if (Battle().gameState != GameState::play) return ReleaseKeys();
-    if (!pilot_) pilot_.emplace(random_.Next(), policy_ != Policy::idle);
+    if (!pilot_) {
+        pilot_.emplace(random_.Next(), policy_ != Policy::idle,
+                       policy_ == Policy::taps ? Fingers::tapping : Fingers::nimble);
+    }
 
     TrackTarget();
     if (frame_++ % kFramesPerLook == 0) ChoosePlace();
     Move();
     if (policy_ != Policy::idle) Attack();
-    if (policy_ == Policy::playToTheLast) Heal();
+    if (FightsToTheLast(policy_)) Heal();
 }
 
 void Bot::ReleaseKeys() {
     for (std::size_t key = 0; key < held_.size(); ++key) Hold(static_cast<Key>(key), false);
+    if (std::exchange(tapFramesLeft_, 0) > 0) driver_.Pointer(PointerEvent::Kind::Up, tapPoint_, kJumpFinger);
 }
 
 void Bot::Hold(Key key, bool down) {
@@ -155,7 +162,19 @@ void Bot::Move() {
     Hold(Key::Left, controls.direction < 0 && !controls.crouch);
     Hold(Key::Right, controls.direction > 0 && !controls.crouch);
     Hold(Key::Down, controls.crouch);
+    if (policy_ == Policy::taps) return TapJump(controls.jump);
     Hold(Key::Space, controls.jump);
+}
+
+// The button jumps once as it goes down; a key held down would jump again as soon as the hero could.
+void Bot::TapJump(bool press) {
+    if (tapFramesLeft_ > 0) {
+        if (--tapFramesLeft_ == 0) driver_.Pointer(PointerEvent::Kind::Up, tapPoint_, kJumpFinger);
+    } else if (const auto button = press ? driver_.PointOf("Jump") : std::nullopt) {
+        tapPoint_ = *button;
+        driver_.Pointer(PointerEvent::Kind::Down, tapPoint_, kJumpFinger);
+        tapFramesLeft_ = kTapFrames;
+    }
 }
 
 void Bot::Attack() {

@@ -14,7 +14,12 @@ enum class Policy {
     play,           // fights, dodges and goes for the missions
     playToTheLast,  // and spends a health pack and a revive rather than lose
     idle,           // walks on and never attacks
+    taps,           // as playToTheLast, but taps the jump button as a new player does
 };
+
+constexpr bool FightsToTheLast(Policy policy) {
+    return policy == Policy::playToTheLast || policy == Policy::taps;
+}
 
 // Plays the running battle through the keyboard. It reads what a player can see and changes nothing itself.
 class Bot {
@@ -38,6 +43,7 @@ private:
     void Attack();
     void Heal();
     void Hold(Key key, bool down);
+    void TapJump(bool press);
 
     Driver& driver_;
     Policy policy_;
@@ -52,6 +58,8 @@ private:
     float standOff_ = 1;  // a share of the comfortable distance
     float secondsOnPickups_ = 0;
     int frame_ = 0;
+    int tapFramesLeft_ = 0;
+    Vec2 tapPoint_;
 };
 
 }  // namespace zentrix

@@ -65,8 +65,17 @@ Controls Plan::At(int frame, const Motion& motion, const Motion::Ability& abilit
     if (std::abs(way) > kNearEnough || (motion.jumping && motion.velocity.x != 0))
         controls.direction = way > 0 ? 1 : -1;
     const bool again = secondJumpAtFall && motion.CanJumpAgain(ability) && motion.velocity.y <= -*secondJumpAtFall;
-    controls.jump = again || (frame == jumpFrame && !motion.jumping);
+    const bool pressAgain = frame == secondPressFrame && motion.jumping;
+    controls.jump = again || pressAgain || (frame == jumpFrame && !motion.jumping);
     return controls;
+}
+
+std::vector<Plan> DoubleJumps(Fingers fingers, float targetX, int jumpFrame, bool far) {
+    if (fingers == Fingers::tapping) return {{targetX, jumpFrame, {}, jumpFrame + kSecondTapFrames}};
+    std::vector<Plan> plans{{targetX, jumpFrame, 0.0f}};
+    // Falling a while first carries the hero farther.
+    if (far) plans.push_back({targetX, jumpFrame, 6.0f});
+    return plans;
 }
 
 }  // namespace zentrix

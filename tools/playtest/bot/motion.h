@@ -2,10 +2,20 @@
 
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "playtest/bot/terrain.h"
 
 namespace zentrix {
+
+// How the bot's fingers press jump.
+enum class Fingers {
+    nimble,   // the second jump comes at whatever moment suits the flight
+    tapping,  // in short taps, as a new player does: more height is a second tap soon after the first
+};
+
+// A quick second tap, as the fingers of a new player make it: 0.25 s after the first.
+constexpr int kSecondTapFrames = 15;
 
 // What the fingers do in one frame.
 struct Controls {
@@ -48,9 +58,13 @@ struct Plan {
     float targetX = 0;
     std::optional<int> jumpFrame;
     std::optional<float> secondJumpAtFall;  // the falling speed at which to jump again
+    std::optional<int> secondPressFrame;    // or the frame of a second press, taken or not
     bool crouch = false;                    // with a jump, this drops through a platform
 
     Controls At(int frame, const Motion& motion, const Motion::Ability& ability) const;
 };
+
+// The moves toward x with a jump at that frame and a second one, as the fingers make it.
+std::vector<Plan> DoubleJumps(Fingers fingers, float targetX, int jumpFrame, bool far);
 
 }  // namespace zentrix

@@ -11,7 +11,7 @@ constexpr int kLongestMove = 150;
 
 }  // namespace
 
-Navigator::Navigator(const Terrain& terrain, const Motion::Ability& ability)
+Navigator::Navigator(const Terrain& terrain, const Motion::Ability& ability, Fingers fingers)
     : terrain_(terrain), linksInto_(terrain.All().size()), costs_(terrain.All().size()) {
     // A route must not need the hero's very best.
     Motion::Ability modest = ability;
@@ -24,8 +24,7 @@ Navigator::Navigator(const Terrain& terrain, const Motion::Ability& ability)
         for (const float way : {-0.35f, 0.35f, -2.0f, 2.0f}) TryMove(from, {x + way}, modest);
         for (const float way : {0.0f, -1.5f, 1.5f, -3.0f, 3.0f, -4.5f, 4.5f, -8.0f, 8.0f}) {
             TryMove(from, {x + way, 0}, modest);
-            TryMove(from, {x + way, 0, 0.0f}, modest);
-            if (std::abs(way) > 4) TryMove(from, {x + way, 0, 6.0f}, modest);
+            for (const Plan& plan : DoubleJumps(fingers, x + way, 0, std::abs(way) > 4)) TryMove(from, plan, modest);
         }
     }
 }

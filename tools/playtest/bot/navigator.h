@@ -13,7 +13,7 @@ public:
     // What a jump costs beyond its time, so that walking is preferred. In seconds, like every cost here.
     static constexpr float kJumpCost = 0.35f;
 
-    Navigator(const Terrain& terrain, const Motion::Ability& ability);
+    Navigator(const Terrain& terrain, const Motion::Ability& ability, Fingers fingers);
 
     // `badness` rates standing at a point for good.
     void AimFor(const std::function<float(Vec2)>& badness);

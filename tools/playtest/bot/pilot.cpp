@@ -48,12 +48,13 @@ Rect BodyOfCompanion(float x, const Motion& hero) {
 
 }  // namespace
 
-Pilot::Pilot(std::uint64_t seed, bool dodges)
+Pilot::Pilot(std::uint64_t seed, bool dodges, Fingers fingers)
     : terrain_(Survey()),
       ability_(AbilityOfHero()),
-      navigator_(std::in_place, terrain_, ability_),
+      navigator_(std::in_place, terrain_, ability_, fingers),
       threats_(seed),
-      dodges_(dodges) {}
+      dodges_(dodges),
+      fingers_(fingers) {}
 
 // A hero who stands inside something solid has walked into a barrier that has since been shot away.
 void Pilot::CheckSurvey() {
@@ -63,7 +64,7 @@ void Pilot::CheckSurvey() {
     const Vec2 middle = hero.Position();
     if (!hero.isGround || !terrain_.Blocks(middle.x, middle.y - 0.3f, middle.y - 0.2f)) return;
     terrain_ = Survey();
-    navigator_.emplace(terrain_, AbilityOfHero());
+    navigator_.emplace(terrain_, AbilityOfHero(), fingers_);
 }
 
 void Pilot::AimFor(const std::function<float(Vec2)>& badness) {
@@ -79,7 +80,8 @@ Controls Pilot::Steer() {
     if (--framesToChoose_ <= 0) Choose(now);
 
     const Controls controls = plan_.At(planFrame_++, now, ability_);
-    secondJump_ |= controls.jump && now.jumping;
+    // A press in the rise is refused, and the second jump is still to come.
+    secondJump_ |= controls.jump && now.jumping && hero.candoublejump;
     return controls;
 }
 
@@ -129,8 +131,9 @@ void Pilot::Choose(const Motion& now) {
         for (const int jumpFrame : {0, 14}) {
             if (jumpFrame > 0 && (!now.ground || atWall)) continue;
             consider({x + way, jumpFrame});
-            consider({x + way, jumpFrame, 0.0f});
-            consider({x + way, jumpFrame, 6.0f});
+            // A tap in the air is timed from the first one, which the plan under way made.
+            if (fingers_ == Fingers::tapping && now.jumping) continue;
+            for (const Plan& plan : DoubleJumps(fingers_, x + way, jumpFrame, true)) consider(plan);
         }
     }
     consider({.targetX = x, .crouch = true});

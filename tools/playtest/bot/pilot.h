@@ -11,7 +11,7 @@ namespace zentrix {
 class Pilot {
 public:
     // Surveys the map of the running battle.
-    Pilot(std::uint64_t seed, bool dodges);
+    Pilot(std::uint64_t seed, bool dodges, Fingers fingers);
 
     void AimFor(const std::function<float(Vec2)>& badness);
     // Once a frame.
@@ -28,6 +28,7 @@ private:
     std::optional<Navigator> navigator_;
     Threats threats_;
     bool dodges_;
+    Fingers fingers_;
 
     Plan plan_;
     int planFrame_ = 0;
