@@ -9,8 +9,10 @@
 namespace zentrix {
 namespace {
 
+// Everything sits on the soil below the ground line, which the camera keeps 2.1 world units (151 here) under the middle
+// of the view, so that nobody who stands on the ground is behind a control. The buttons gather by the shooting thumb.
 constexpr Vec2 kMoveStick{-496, -256}, kShootStick{532, -262};
-constexpr Vec2 kJump{398, -296}, kGrenade{412, -204}, kSkill{326, -228}, kHealth{598, -172};
+constexpr Vec2 kJump{398, -300}, kGrenade{425, -208}, kSkill{318, -222}, kHealth{300, -312};
 constexpr Vec2 kPause{590, 312};
 constexpr Vec2 kStickSize{140, 140}, kButtonSize{72, 72};
 
@@ -66,9 +68,10 @@ SceneObject& AddKeyHints(SceneObject& root) {
     };
     AddHudImage(hints, "key_arrows", {kMoveStick.x, kMoveStick.y - 78});
     key("S", kShootStick + Vec2{0, -74});
-    key("空格", kJump + Vec2{-50, -32}, 56);
-    key("D", kGrenade + Vec2{-26, 30});
-    key("C", kSkill + Vec2{-26, 30});
+    // Beside their buttons rather than over them, where they would stand up into the fight.
+    key("空格", kJump + Vec2{40, -38}, 56);
+    key("D", kGrenade + Vec2{-44, 8});
+    key("C", kSkill + Vec2{-44, 8});
     key("Esc", kPause + Vec2{0, -50}, 48);
     hints.SetActive(false);
     return hints;

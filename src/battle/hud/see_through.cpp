@@ -8,14 +8,19 @@
 #include "engine/core/scene_object.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite.h"
+#include "engine/physics/collider.h"
 
 namespace zentrix {
 namespace {
 
-constexpr float kFadedAlpha = 0.35f;
-constexpr float kFadePerSecond = 4;
-// From the middle of a body, in world units. Feet may touch a button, as they do on level ground.
-constexpr float kBodyReach = 0.45f;
+constexpr float kFadedAlpha = 0.3f;
+constexpr float kFadePerSecond = 5;
+
+// What takes hits, from head to feet; the middle alone for what has no area of its own.
+Rect BodyOf(const Component& fighter) {
+    Collider* body = fighter.Object().Get<Collider>();
+    return body ? body->Bounds() : Rect::Around(fighter.Position(), {});
+}
 
 }  // namespace
 
@@ -27,10 +32,9 @@ void SeeThrough::OnAfterFrame(float deltaTime) {
 bool SeeThrough::HidesSomeone() const {
     if (!Camera::main || !PlayerController::instance) return false;
     const Vec2 middle = Camera::main->Position() + Position() / kArtPerWorldUnit;
-    const Rect covered = Rect::Around(middle, size_ / kArtPerWorldUnit).Grown(kBodyReach);
-    return covered.Contains(PlayerController::instance->Position()) ||
-           std::ranges::any_of(GameController::instance->autoTarget,
-                               [&](const AutoTarget* enemy) { return covered.Contains(enemy->Origin()); });
+    const Rect covered = Rect::Around(middle, size_ / kArtPerWorldUnit);
+    const auto behind = [&covered](const Component* fighter) { return covered.Overlaps(BodyOf(*fighter)); };
+    return behind(PlayerController::instance) || std::ranges::any_of(GameController::instance->autoTarget, behind);
 }
 
 }  // namespace zentrix

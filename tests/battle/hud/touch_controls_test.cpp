@@ -51,6 +51,19 @@ TEST_F(TouchControls, AButtonFadesOnlyWhileAnEnemyIsBehindItAndStillTakesTouches
     EXPECT_EQ(Hero().playerState, PlayerState::Jump);
 }
 
+// They lie on the soil under the ground: one who stands anywhere on it, the hero at a wall as much as an enemy up
+// ahead, is in front of none of them, and nothing has to fade.
+TEST_F(TouchControls, NoControlHidesSomeoneStandingOnTheGround) {
+    Start();
+    for (float x = View().viewPos.min.x; x <= View().viewPos.max.x; x += 0.4f) AddDummy({x, 0.8f});
+    driver.Wait(1);
+    ASSERT_GT(Battle().autoTarget.size(), 40);
+    for (const SeeThrough* control : Battle().uiDisplay->GetAllBelow<SeeThrough>()) {
+        if (!control->Object().IsActiveInScene()) continue;
+        EXPECT_EQ(control->color.a, 1) << control->Object().name;
+    }
+}
+
 TEST_F(TouchControls, ThreeFingersRunAimAndPressEachOnItsOwn) {
     StartWithBothThumbsDown();
     EXPECT_GT(Hero().Position().x, 4);
