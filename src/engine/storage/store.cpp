@@ -221,6 +221,13 @@ public:
         return verdict;
     }
 
+    // The file was deleted or renamed while open.
+    bool HasMoved() {
+        int moved = 0;
+        sqlite3_file_control(connection_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+        return moved != 0;
+    }
+
     // Closing would fold the journal into the file, and delete it.
     void KeepJournalOnClose() { sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
 
@@ -348,6 +355,10 @@ void Store::Replace() {
 
 // A fresh file at the store's place, into which every entry in memory is to be written.
 void Store::Reopen() {
+    if (const std::string dir = fs::path(file_).parent_path(); !fs::exists(dir)) {
+        fs::create_directories(dir);
+        lock_ = std::make_unique<FolderLock>(dir);
+    }
     auto fresh = std::make_unique<Database>(file_);
     database_.swap(fresh);
     try {
@@ -425,6 +436,12 @@ bool Store::Flush() {
 
 // All unflushed writes in one transaction, or none of them.
 void Store::Write() {
+    // SQLite would go on writing into a file that is no longer there.
+    if (database_ && database_->HasMoved()) {
+        Log::Error("the save is gone from {}; it is written anew from memory", file_);
+        database_->KeepJournalOnClose();
+        database_.reset();
+    }
     if (!database_) Reopen();
     try {
         database_->Run("BEGIN IMMEDIATE");
