@@ -253,11 +253,9 @@ Store::Store(const std::string& dir) : file_(fs::path(dir) / "store.sqlite3") {
     if (why.empty()) return;
 
     Replace();
-    const std::string carried = entries_.empty() ? "the game starts fresh"
-                                                 : fmt::format(
-                                                       "its {} entries that still read back are carried "
-                                                       "into a fresh one",
-                                                       entries_.size());
+    std::string carried = "the game starts fresh";
+    if (!entries_.empty())
+        carried = fmt::format("its {} entries that still read back go into a fresh one", entries_.size());
     mishap_ = fmt::format("the save {}; it is kept as {}, and {}", why, movedAsideTo_, carried);
     Flush();
 }
