@@ -36,8 +36,13 @@ int StoredValue::Int(int fallback, int least, int most) {
 
 std::string StoredValue::Text() {
     Check(!Store::Get().HasInt(key_), "a text is expected");
-    std::string text = Store::Get().GetString(key_);
-    return Check(text.size() <= kLongestText, "the text is too long") ? text : std::string();
+    const std::string text = Store::Get().GetString(key_);
+    if (!Check(text.size() <= kLongestText, "the text is too long")) return {};
+    // A torn byte costs only its character.
+    const std::string quoted = Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::string repaired = Json::parse(quoted).get<std::string>();
+    Check(repaired == text, "some bytes are not UTF-8");
+    return repaired;
 }
 
 std::optional<DateTime> StoredValue::Date() {

@@ -34,9 +34,7 @@ int Main(int argc, char** argv) {
     host.logQueries = bridgeDemo;
 
     Game game(options, bridgeDemo ? Start::BridgeDemo : Start::Game);
-    if (const std::string& aside = Store::Get().MovedAsideTo(); !aside.empty()) {
-        fmt::print(stderr, "zentrix: the save could not be read; it is kept as {} and the game starts fresh\n", aside);
-    }
+    if (const std::string& mishap = Store::Get().Mishap(); !mishap.empty()) fmt::print(stderr, "zentrix: {}\n", mishap);
     game.App().Run();
     return EXIT_SUCCESS;
 }

@@ -92,6 +92,23 @@ TEST_F(DamagedStoreTest, WhatIsSoundBesideTheDamageIsKeptAndSoIsTheDamagedText) 
         {DataParam::GIFTDAILY, R"([{"isDone":true},{},{"numberReward":3,"nameReward":"W1","eType":1}])",
          [] { return DataController::giftDaily[0].isDone && DataController::giftDaily[2].eType == eType::WEAPON; }},
         {DataUtils::KEY_SOUND, "off", DataUtils::IsSoundOn},
+        // A torn byte in a text costs only its character.
+        {DataUtils::KEY_GAME_STAGE,
+         R"([{"levels":[{"hasComplete":true,"mission":[{"missionName":"完)"
+         "\xff"
+         R"(成"}]},{"hasComplete":true}]}])",
+         [] { return DataUtils::GetMapByIndex(0, 0).hasComplete && DataUtils::GetMapByIndex(0, 1).hasComplete; }},
+        {DataUtils::KEY_EQUIPMENT_DATA,
+         R"({"a":{"id":"W2","type":"WEAPON","level":"Rare","isUnlock":true,"curStar":3,"itemName":"突)"
+         "\xe5\x87"
+         R"("},
+             "b":{"id":"A2","type":"ARMOR","level":"Rare","pices":4}})",
+         [] { return DataUtils::OwnsCrafted("W2", eLevel::Rare) && DataUtils::PiecesOf("A2", eLevel::Rare) == 4; }},
+        {DataUtils::KEY_ALL_HERO_DATA,
+         R"({"P1":{"id":"P1","name":"托)"
+         "\x80\x80"
+         R"(斯","level":2,"pices":6}})",
+         [] { return DataUtils::Hero(0)->level == 2 && DataUtils::heroInfo->pices == 6; }},
         {DataParam::GIFTDAILY, R"([{"numberReward":77},{},{"numberReward":3,"nameReward":"W1","eLevel":8}])",
          [] {
              return DataController::giftDaily[0].numberReward == 77 && DataController::giftDaily[2].nameReward == "W4";

@@ -1,6 +1,9 @@
+#include <sqlite3.h>
+
 #include "battle/game_controller.h"
 #include "battle/mission_controller.h"
 #include "engine/platform/scene_manager.h"
+#include "engine/storage/store.h"
 #include "menus/meta_test.h"
 #include "playtest/fight.h"
 #include "publisher/ads/ads.h"
@@ -75,6 +78,37 @@ TEST_F(SceneFlowTest, TheSettingsPanelPausesTheBattleAndLeadsOutOfIt) {
     Tap({"Pause", "退出战斗"});
     driver.UntilScene("menu");
     EXPECT_TRUE(timeRuns());
+}
+
+TEST_F(SceneFlowTest, AFailedSaveIsToldOnceAProcessInTheMenusAtTheLatest) {
+    constexpr std::string_view kNotice = "存档失败，稍后会自动重试";
+    sqlite3* rival = nullptr;
+    sqlite3_open((driver.DataDir() + "/store.sqlite3").c_str(), &rival);
+    const auto failToSave = [rival] {
+        sqlite3_exec(rival, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+        Store::Get().SetInt("attempt", Store::Get().GetInt("attempt") + 1);
+        EXPECT_FALSE(Store::Get().Flush());
+        sqlite3_exec(rival, "ROLLBACK", nullptr, nullptr, nullptr);
+    };
+
+    Tap({"Chapter1", "Start"});
+    driver.WaitUntil([] { return GameController::instance && GameController::instance->gameState == GameState::play; },
+                     20);
+    failToSave();
+    Tap({"Pause", "退出战斗"});
+    driver.UntilScene("menu");
+    driver.Wait(0.6f);
+    ExpectNotice(kNotice);
+    failToSave();
+    driver.Wait(0.6f);
+    EXPECT_FALSE(driver.Sees(kNotice)) << "once is enough";
+
+    Restart();
+    failToSave();
+    driver.Wait(0.6f);
+    ExpectNotice(kNotice);
+    sqlite3_close(rival);
+    EXPECT_TRUE(Store::Get().Flush());
 }
 
 TEST_F(SceneFlowTest, SwitchesAreStoredOnlyWhenTouched) {

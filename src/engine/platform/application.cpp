@@ -75,6 +75,7 @@ struct Application::Systems : Tracked {
 
 Application::Application(const AppOptions& options) : systems_(std::make_unique<Systems>(options)) {
     Log::Open(options.dataDir + "/zentrix.log");
+    if (const std::string& mishap = systems_->store.Mishap(); !mishap.empty()) Log::Warning("{}", mishap);
     Time::Reset();
     Random::Seed(options.seed);
     systems_->scenes.unloading.Connect(*systems_, [] { Sprites().ReleasePages(); });

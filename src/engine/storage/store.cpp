@@ -6,8 +6,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
+#include <random>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -16,6 +21,10 @@ namespace zentrix {
 namespace {
 
 namespace fs = std::filesystem;
+
+// As SQLite keeps it, whether written with IF NOT EXISTS or not.
+constexpr std::string_view kEntriesTable = "CREATE TABLE entries(key TEXT PRIMARY KEY, value)";
+constexpr std::string_view kEntriesIndex = "sqlite_autoindex_entries_1";
 
 struct DatabaseError : std::runtime_error {
     explicit DatabaseError(sqlite3* connection)
@@ -36,6 +45,82 @@ std::string ColumnText(const Statement& row, int column) {
 
 void BindText(const Statement& statement, int index, const std::string& text) {
     sqlite3_bind_text(statement.get(), index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Both file formats keep their numbers big-endian; the journal's checksums may be either.
+std::uint32_t Word(const std::string& bytes, std::size_t at, bool bigEndian = true) {
+    std::uint32_t word = 0;
+    for (int i = 0; i < 4; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(bigEndian ? i : 3 - i)]);
+        word = word << 8 | byte;
+    }
+    return word;
+}
+
+// The running checksum of a write-ahead journal, over its header and then frame after frame.
+struct JournalSum {
+    void Add(const std::string& bytes, std::size_t at, std::size_t size) {
+        for (std::size_t i = at; i + 8 <= at + size; i += 8) {
+            first += Word(bytes, i, bigEndian) + second;
+            second += Word(bytes, i + 4, bigEndian) + first;
+        }
+    }
+    bool Matches(const std::string& bytes, std::size_t at) const {
+        return first == Word(bytes, at) && second == Word(bytes, at + 4);
+    }
+
+    bool bigEndian;
+    std::uint32_t first = 0;
+    std::uint32_t second = 0;
+};
+
+// Whether the journal beside `file` was written by another store. SQLite would replay it, for nothing in a journal
+// names its file. Every transaction of a store writes the store's number into page 1, so each commit in its own
+// journal carries page 1 with that number, as the file itself does from its first transaction on.
+bool HasForeignJournal(const std::string& file) {
+    const std::string header = ReadFile(file).substr(0, 100);
+    if (header.size() < 100 || !header.starts_with(std::string_view("SQLite format 3", 16))) return false;
+    const std::uint32_t number = Word(header, 60);
+    const std::string journal = ReadFile(file + "-wal");
+    if (number == 0 || journal.size() < 32 || (Word(journal, 0) | 1) != 0x377f0683) return false;
+
+    const std::size_t pageSize = Word(journal, 8);
+    JournalSum sum{.bigEndian = (Word(journal, 0) & 1) != 0};
+    sum.Add(journal, 0, 24);
+    // SQLite ignores a journal whose header does not add up.
+    if (pageSize < 512 || pageSize > 65536 || !sum.Matches(journal, 24)) return false;
+
+    bool committed = false;
+    bool committedOurs = true;
+    bool ours = true;
+    bool pageOne = false;
+    for (std::size_t at = 32; at + 24 + pageSize <= journal.size(); at += 24 + pageSize) {
+        // A frame of an older round, or a torn one, ends what SQLite replays.
+        if (journal.compare(at + 8, 8, journal, 16, 8) != 0) break;
+        sum.Add(journal, at, 8);
+        sum.Add(journal, at + 24, pageSize);
+        if (!sum.Matches(journal, at + 16)) break;
+        if (Word(journal, at) == 1) {
+            pageOne = true;
+            ours = ours && Word(journal, at + 24 + 60) == number;
+        }
+        if (Word(journal, at + 4) != 0) {
+            committed = true;
+            committedOurs = pageOne && ours;
+        }
+    }
+    return committed && !committedOurs;
+}
+
+std::int32_t NewStoreNumber() {
+    std::random_device random;
+    std::uniform_int_distribution<std::int32_t> numbers(1, std::numeric_limits<std::int32_t>::max());
+    return numbers(random);
 }
 
 }  // namespace
@@ -59,16 +144,36 @@ private:
 
 class Store::Database {
 public:
+    enum class Shape { Empty, Ours, Foreign };
+
     explicit Database(const std::string& file) {
         sqlite3* opened = nullptr;
-        const int result = sqlite3_open(file.c_str(), &opened);
+        const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         connection_.reset(opened);
         if (result != SQLITE_OK) throw DatabaseError(opened);
     }
 
-    Statement Prepare(const char* sql) {
+    // A copy of a file's bytes in memory, read without the file's journal.
+    struct Image {
+        std::string bytes;
+    };
+    explicit Database(Image image) : Database(":memory:") {
+        if (image.bytes.size() > 19) image.bytes[18] = image.bytes[19] = 1;  // marks it as having no journal
+        const auto size = static_cast<sqlite3_int64>(image.bytes.size());
+        auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(static_cast<sqlite3_uint64>(size)));
+        if (!copy) throw std::bad_alloc();
+        std::memcpy(copy, image.bytes.data(), image.bytes.size());
+        constexpr unsigned kFlags = SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY;
+        if (sqlite3_deserialize(connection_.get(), "main", copy, size, size, kFlags) != SQLITE_OK) Fail();
+    }
+
+    // The system would not let the player write the file, and SQLite opened it for reading only.
+    bool ReadOnly() { return sqlite3_db_readonly(connection_.get(), "main") == 1; }
+
+    Statement Prepare(std::string_view sql) {
         sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr) != SQLITE_OK) Fail();
+        const auto size = static_cast<int>(sql.size());
+        if (sqlite3_prepare_v2(connection_.get(), sql.data(), size, &statement, nullptr) != SQLITE_OK) Fail();
         return {statement, sqlite3_finalize};
     }
 
@@ -79,8 +184,52 @@ public:
         return result == SQLITE_ROW;
     }
 
-    void Run(const char* sql) { Step(Prepare(sql)); }
+    void Run(std::string_view sql) { Step(Prepare(sql)); }
     void Rollback() { sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr); }
+
+    int Number() {
+        const Statement number = Prepare("PRAGMA user_version");
+        Step(number);
+        return sqlite3_column_int(number.get(), 0);
+    }
+
+    // Whether the tables are those of a store.
+    Shape ShapeOf() {
+        const Statement schema = Prepare("SELECT type, name, sql FROM sqlite_schema");
+        int ours = 0;
+        int others = 0;
+        while (Step(schema)) {
+            const std::string type = ColumnText(schema, 0);
+            const std::string name = ColumnText(schema, 1);
+            const std::string sql = ColumnText(schema, 2);
+            const bool table = type == "table" && name == "entries" && sql == kEntriesTable;
+            const bool index = type == "index" && name == kEntriesIndex && sql.empty();
+            ++(table || index ? ours : others);
+        }
+        if (ours + others == 0) return Shape::Empty;
+        return ours == 2 && others == 0 ? Shape::Ours : Shape::Foreign;
+    }
+
+    // The first fault that SQLite's own check finds; empty if there is none.
+    std::string Fault() {
+        const Statement check = Prepare("PRAGMA integrity_check(1)");
+        Step(check);
+        std::string verdict = ColumnText(check, 0);
+        if (verdict == "ok") return {};
+        // It may begin with a line naming the database, which says nothing here.
+        if (const std::size_t end = verdict.rfind('\n'); end != verdict.npos) verdict.erase(0, end + 1);
+        return verdict;
+    }
+
+    // The file was deleted or renamed while open.
+    bool HasMoved() {
+        int moved = 0;
+        sqlite3_file_control(connection_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+        return moved != 0;
+    }
+
+    // Closing would fold the journal into the file, and delete it.
+    void KeepJournalOnClose() { sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
 
 private:
     [[noreturn]] void Fail() { throw DatabaseError(connection_.get()); }
@@ -88,54 +237,149 @@ private:
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection_{nullptr, sqlite3_close};
 };
 
-Store::Store(const std::string& dir) {
+Store::Store(const std::string& dir) : file_(fs::path(dir) / "store.sqlite3") {
     std::error_code reportedByTheLock;
     fs::create_directories(dir, reportedByTheLock);
     lock_ = std::make_unique<FolderLock>(dir);
 
-    const std::string file = fs::path(dir) / "store.sqlite3";
+    std::string why;
     try {
-        Load(file);
+        why = Open();
     } catch (const DatabaseError& error) {
-        if (!error.BlamesTheFile()) throw std::runtime_error(fmt::format("cannot open {}: {}", file, error.what()));
-        MoveAside(file);
-        Load(file);
+        if (!error.BlamesTheFile()) throw std::runtime_error(fmt::format("cannot open {}: {}", file_, error.what()));
+        why = "could not be read";
+        entries_.clear();
     }
+    if (why.empty()) return;
+
+    Replace();
+    std::string carried = "the game starts fresh";
+    if (!entries_.empty())
+        carried = fmt::format("its {} entries that still read back go into a fresh one", entries_.size());
+    mishap_ = fmt::format("the save {}; it is kept as {}, and {}", why, movedAsideTo_, carried);
+    Flush();
 }
 
 Store::~Store() = default;
 
-void Store::Load(const std::string& file) {
-    database_ = std::make_unique<Database>(file);
-    database_->Run("PRAGMA journal_mode=WAL");
-    database_->Run("PRAGMA synchronous=FULL");
-    database_->Run("CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, value)");
+// Returns why the file cannot stay in use, with what of it still reads back in `entries_`; empty if it can.
+std::string Store::Open() {
+    database_ = std::make_unique<Database>(file_);
+    if (database_->ReadOnly()) throw std::runtime_error(fmt::format("the save {} may not be written", file_));
+    if (HasForeignJournal(file_)) {
+        Database copy(Database::Image{ReadFile(file_)});
+        if (copy.ShapeOf() == Database::Shape::Ours) ReadEntries(copy, true);
+        return "has another save's journal beside it";
+    }
 
-    const Statement rows = database_->Prepare("SELECT key, value FROM entries");
-    while (database_->Step(rows)) {
-        Value& value = entries_[ColumnText(rows, 0)];
-        if (sqlite3_column_type(rows.get(), 1) == SQLITE_INTEGER) {
+    switch (database_->ShapeOf()) {
+        case Database::Shape::Empty: Begin(); return {};
+        case Database::Shape::Foreign: return "is another program's database";
+        case Database::Shape::Ours: break;
+    }
+    std::string fault;
+    try {
+        fault = database_->Fault();
+        if (fault.empty()) ReadEntries(*database_, false);
+    } catch (const DatabaseError& error) {
+        if (!error.BlamesTheFile()) throw;
+        fault = error.what();
+    }
+    if (fault.empty()) {
+        Begin();
+        return {};
+    }
+    ReadEntries(*database_, true);
+    return fmt::format("is damaged ({})", fault);
+}
+
+void Store::ReadEntries(Database& database, bool damaged) {
+    entries_.clear();
+    const auto read = [this](const Statement& row, int column) {
+        Value& value = entries_[ColumnText(row, column)];
+        if (sqlite3_column_type(row.get(), column + 1) == SQLITE_INTEGER) {
             using Limits = std::numeric_limits<int>;
             value = static_cast<int>(
-                std::clamp<sqlite3_int64>(sqlite3_column_int64(rows.get(), 1), Limits::min(), Limits::max()));
+                std::clamp<sqlite3_int64>(sqlite3_column_int64(row.get(), column + 1), Limits::min(), Limits::max()));
         } else {
-            value = ColumnText(rows, 1);
+            value = ColumnText(row, column + 1);
+        }
+    };
+    if (!damaged) {
+        const Statement rows = database.Prepare("SELECT key, value FROM entries");
+        while (database.Step(rows)) read(rows, 0);
+        return;
+    }
+
+    // Row by row, so that a damaged value costs only itself, and a damaged page of the table only the rows on it.
+    // The index plays no part.
+    std::set<sqlite3_int64> ids;
+    for (const char* order : {"ASC", "DESC"}) {
+        try {
+            const Statement rows =
+                database.Prepare(fmt::format("SELECT rowid FROM entries NOT INDEXED ORDER BY rowid {}", order));
+            while (database.Step(rows)) ids.insert(sqlite3_column_int64(rows.get(), 0));
+        } catch (const DatabaseError&) {
+        }
+    }
+    for (const sqlite3_int64 id : ids) {
+        try {
+            const Statement row = database.Prepare("SELECT key, value FROM entries NOT INDEXED WHERE rowid = ?1");
+            sqlite3_bind_int64(row.get(), 1, id);
+            if (database.Step(row)) read(row, 0);
+        } catch (const DatabaseError&) {
         }
     }
 }
 
-void Store::MoveAside(const std::string& file) {
+// Readies a sound or an empty file.
+void Store::Begin() {
+    database_->Run("PRAGMA journal_mode=WAL");
+    database_->Run("PRAGMA synchronous=FULL");
+    database_->Run("CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, value)");
+    number_ = database_->Number();
+    if (number_ != 0) return;
+    // Into the file itself at once, where the next opening compares the journal with it.
+    number_ = NewStoreNumber();
+    database_->Run(fmt::format("PRAGMA user_version = {}", number_));
+    database_->Run("PRAGMA wal_checkpoint");
+}
+
+// Moves the file aside and starts a fresh one, which every entry in memory is to be written into.
+void Store::Replace() {
+    MoveAside();
+    Reopen();
+}
+
+// A fresh file at the store's place, into which every entry in memory is to be written.
+void Store::Reopen() {
+    if (const std::string dir = fs::path(file_).parent_path(); !fs::exists(dir)) {
+        fs::create_directories(dir);
+        lock_ = std::make_unique<FolderLock>(dir);
+    }
+    auto fresh = std::make_unique<Database>(file_);
+    database_.swap(fresh);
+    try {
+        Begin();
+    } catch (const DatabaseError&) {
+        database_.reset();
+        throw;
+    }
+    for (const auto& [key, value] : entries_) unflushed_.insert(key);
+}
+
+void Store::MoveAside() {
     int number = 1;
     do {
-        movedAsideTo_ = fmt::format("{}.unreadable-{}", file, number++);
+        movedAsideTo_ = fmt::format("{}.unreadable-{}", file_, number++);
     } while (fs::exists(movedAsideTo_));
 
-    // Before closing, which would fold the journal into the damaged file and delete it.
+    // Before closing, which would otherwise touch them.
     for (const char* suffix : {"", "-wal", "-shm"}) {
-        if (fs::exists(file + suffix)) fs::rename(file + suffix, movedAsideTo_ + suffix);
+        if (fs::exists(file_ + suffix)) fs::rename(file_ + suffix, movedAsideTo_ + suffix);
     }
+    if (database_) database_->KeepJournalOnClose();
     database_.reset();
-    entries_.clear();
 }
 
 bool Store::HasInt(std::string_view key) const {
@@ -169,7 +413,38 @@ void Store::Delete(std::string_view key) {
 bool Store::Flush() {
     if (unflushed_.empty()) return true;
     try {
+        try {
+            Write();
+        } catch (const DatabaseError& error) {
+            if (!error.BlamesTheFile()) throw;
+            Replace();
+            Log::Error(
+                "the save was found damaged when saving ({}); it is kept as {}, and a fresh one holds every entry",
+                error.what(), movedAsideTo_);
+            Write();
+        }
+    } catch (const std::exception& error) {
+        Log::Error("saving failed, to be tried again: {}", error.what());
+        if (!std::exchange(failedBefore_, true)) failureNotice_ = true;
+        flushFailed.Raise();
+        return false;
+    }
+    return true;
+}
+
+// All unflushed writes in one transaction, or none of them.
+void Store::Write() {
+    // SQLite would go on writing into a file that is no longer there.
+    if (database_ && database_->HasMoved()) {
+        Log::Error("the save is gone from {}; it is written anew from memory", file_);
+        database_->KeepJournalOnClose();
+        database_.reset();
+    }
+    if (!database_) Reopen();
+    try {
         database_->Run("BEGIN IMMEDIATE");
+        // Also puts page 1 into every transaction, which tells this store's journal from another's.
+        database_->Run(fmt::format("PRAGMA user_version = {}", number_));
         for (const std::string& key : unflushed_) {
             const auto entry = entries_.find(key);
             const bool deleted = entry == entries_.end();
@@ -181,13 +456,11 @@ bool Store::Flush() {
             database_->Step(write);
         }
         database_->Run("COMMIT");
-    } catch (const DatabaseError& error) {
-        Log::Error("saving failed, to be tried again: {}", error.what());
+    } catch (const DatabaseError&) {
         database_->Rollback();
-        return false;
+        throw;
     }
     unflushed_.clear();
-    return true;
 }
 
 }  // namespace zentrix

@@ -6,6 +6,7 @@
 #include "data/data_param.h"
 #include "engine/core/log.h"
 #include "engine/platform/input.h"
+#include "engine/storage/store.h"
 #include "menus/gifts/daily_gift.h"
 #include "menus/goals/achievment_and_daily_quest_panel.h"
 #include "menus/heroes/panel_heroes.h"
@@ -39,6 +40,7 @@ void MainMenuController::OnCreate() {
     DataUtils::walletChanged.Connect(*this, [this] { UpdateCoinAndGem(); });
     removeAdsBtn->SetActive(false);
     startPackBtn->SetActive(!PopupStarterPack::IsTaken());
+    Store::Get().flushFailed.Connect(*this, [this] { TellOfSaveFailure(); });
 }
 
 void MainMenuController::OnSwitchedOn() {
@@ -57,6 +59,7 @@ void MainMenuController::OnFirstActivation() {
     }
     if (std::exchange(Ads::Instance->showGearPanel, false)) ShowEquipment();
     OnChangeCharAvarta(DataUtils::HeroIndex());
+    TellOfSaveFailure();  // of one in the battle, say
 }
 
 void MainMenuController::OnFrame(float) {
@@ -122,6 +125,11 @@ void MainMenuController::ShowMapNotify(std::string mess, bool addBtn, std::strin
     popManager->addBtnText->SetText(addText);
     popManager->addAction = std::move(addAction);
     popManager->SetActive(true);
+}
+
+// Once a process: the game goes on trying, and the player may want to free some room meanwhile.
+void MainMenuController::TellOfSaveFailure() const {
+    if (Store::Get().TakeFailureNotice()) ShowMapNotify("存档失败，稍后会自动重试");
 }
 
 void MainMenuController::ShowCraftItem(const ItemData& item, std::string_view title) const {

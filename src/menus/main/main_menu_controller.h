@@ -103,6 +103,7 @@ private:
     void OpenStage(int stage);
     void RefuseStage(int stage);
     void InitStageEffect(int card) const;
+    void TellOfSaveFailure() const;
 };
 
 // How a screen refuses or confirms something.

@@ -1,5 +1,6 @@
 #include "engine/storage/store.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -8,6 +9,8 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 
 #include "engine/core/random.h"
 #include "engine/storage/temp_dir.h"
@@ -50,19 +53,227 @@ TEST(StoreTest, UnreadableFilesAreMovedAsideAndNeverOverwritten) {
     EXPECT_EQ(std::filesystem::file_size(aside[1]), 6000u);
 }
 
-TEST(StoreTest, FailedFlushIsMadeUpByTheNext) {
+TEST(StoreTest, FailedFlushIsMadeUpByTheNextAndToldOfOnce) {
     const TempDir dir;
     {
         Store store(dir.Path());
-        sqlite3* rival = nullptr;
-        sqlite3_open((dir.Path() + "/store.sqlite3").c_str(), &rival);
-        sqlite3_exec(rival, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
-        store.SetInt("coins", 5);
-        EXPECT_FALSE(store.Flush());
-        sqlite3_close(rival);
-        EXPECT_TRUE(store.Flush());
+        const Tracked listener;
+        int raised = 0;
+        store.flushFailed.Connect(listener, [&raised] { ++raised; });
+        EXPECT_FALSE(store.TakeFailureNotice());
+        for (int round = 1; round <= 2; ++round) {
+            sqlite3* rival = nullptr;
+            sqlite3_open((dir.Path() + "/store.sqlite3").c_str(), &rival);
+            sqlite3_exec(rival, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+            store.SetInt("coins", round);
+            EXPECT_FALSE(store.Flush());
+            EXPECT_EQ(raised, round);
+            EXPECT_EQ(store.TakeFailureNotice(), round == 1) << "only the first failure of a process is told";
+            sqlite3_close(rival);
+            EXPECT_TRUE(store.Flush());
+        }
+        EXPECT_FALSE(store.TakeFailureNotice());
     }
-    EXPECT_EQ(Store(dir.Path()).GetInt("coins"), 5);
+    EXPECT_EQ(Store(dir.Path()).GetInt("coins"), 2);
+}
+
+std::string Contents(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs one query on a file of its own connection, and gives the first column of the first row.
+int QueryInt(const std::string& file, const char* sql) {
+    sqlite3* connection = nullptr;
+    sqlite3_open(file.c_str(), &connection);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr);
+    const int value = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+    sqlite3_finalize(statement);
+    sqlite3_close(connection);
+    return value;
+}
+
+void Exec(const std::string& file, const char* sql) {
+    sqlite3* connection = nullptr;
+    sqlite3_open(file.c_str(), &connection);
+    ASSERT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(connection);
+    sqlite3_close(connection);
+}
+
+constexpr int kPage = 4096;
+
+// As the file keeps its numbers.
+int Word(const std::string& bytes, std::size_t at) {
+    int word = 0;
+    for (std::size_t i = at; i < at + 4; ++i) word = word << 8 | static_cast<unsigned char>(bytes[i]);
+    return word;
+}
+
+void Overwrite(const std::string& file, std::streamoff at, const std::string& bytes) {
+    std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+    out.seekp(at);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string Rubbish(std::size_t size) {
+    RandomStream random;
+    std::string bytes(size, 0);
+    for (char& byte : bytes) byte = static_cast<char>(random.Int(0, 255));
+    return bytes;
+}
+
+const std::string kLong = std::string(9000, 'a') + "z";
+
+// A played store: many small entries, one that spills onto pages of its own, and free pages where a big one was.
+void Play(const std::string& dir) {
+    Store store(dir);
+    for (int i = 0; i < 200; ++i) store.SetInt(fmt::format("count{}", i), i);
+    store.SetString("long", kLong);
+    store.SetString("gone", std::string(30000, 'g'));
+    store.Flush();
+    store.Delete("gone");
+    store.Flush();
+}
+
+void ExpectPlayed(const Store& store, bool withLong = true) {
+    for (int i = 0; i < 200; ++i) ASSERT_EQ(store.GetInt(fmt::format("count{}", i), -1), i);
+    EXPECT_EQ(store.GetString("long"), withLong ? kLong : "");
+    EXPECT_FALSE(store.Has("gone"));
+}
+
+// The first overflow page of "long" is named at the end of its cell; this names another page beyond the file.
+void BreakOverflowPointer(const std::string& file) {
+    const int first = QueryInt(file, "SELECT pageno FROM dbstat WHERE pagetype = 'overflow' ORDER BY pageno LIMIT 1");
+    const std::string bytes = Contents(file);
+    const std::string pointer{0, 0, static_cast<char>(first >> 8), static_cast<char>(first & 0xff)};
+    for (std::size_t page = 1; page * kPage < bytes.size(); ++page) {
+        const std::size_t at = bytes.find(pointer, page * kPage);
+        if (at < (page + 1) * kPage && page + 1 != static_cast<std::size_t>(first)) {
+            return Overwrite(file, static_cast<std::streamoff>(at), std::string{0, 0, 0x7f, 0});
+        }
+    }
+    FAIL() << "no cell points at page " << first;
+}
+
+TEST(StoreTest, ADamagedFileIsKeptAsItWasAndWhatReadsBackIsCarriedIntoAFreshOne) {
+    struct Case {
+        const char* damage;
+        std::function<void(const std::string& file)> apply;
+        bool longKept = true;
+    };
+    const std::vector<Case> cases{
+        {"the index's root page",
+         [](const std::string& file) {
+             const int root = QueryInt(file, "SELECT rootpage FROM sqlite_schema WHERE type = 'index'");
+             Overwrite(file, (root - 1) * kPage, Rubbish(kPage));
+         }},
+        {"a free page",
+         [](const std::string& file) {
+             const int trunk = QueryInt(file, "PRAGMA freelist_count") > 0 ? Word(Contents(file), 32) : 0;
+             ASSERT_GT(trunk, 0);
+             Overwrite(file, (trunk - 1) * kPage, Rubbish(kPage));
+         }},
+        {"an overflow pointer", BreakOverflowPointer, false},
+        {"the journal of another store beside it",
+         [](const std::string& file) {
+             const TempDir other;
+             Store store(other.Path());
+             store.SetInt("count7", -7);
+             store.SetString("long", "theirs");
+             store.Flush();
+             std::filesystem::copy_file(other.Path() + "/store.sqlite3-wal", file + "-wal");
+         }},
+    };
+    for (const Case& damage : cases) {
+        SCOPED_TRACE(damage.damage);
+        const TempDir dir;
+        const std::string file = dir.Path() + "/store.sqlite3";
+        Play(dir.Path());
+        damage.apply(file);
+        const std::string before = Contents(file);
+        const std::string journalBefore = Contents(file + "-wal");
+        {
+            Store store(dir.Path());
+            ASSERT_NE(store.MovedAsideTo(), "");
+            EXPECT_EQ(Contents(store.MovedAsideTo()), before);
+            EXPECT_EQ(Contents(store.MovedAsideTo() + "-wal"), journalBefore);
+            EXPECT_NE(store.Mishap().find(store.MovedAsideTo()), std::string::npos) << store.Mishap();
+            ExpectPlayed(store, damage.longKept);
+            store.SetInt("after", 1);
+            EXPECT_TRUE(store.Flush());
+        }
+        const Store store(dir.Path());
+        EXPECT_EQ(store.MovedAsideTo(), "");
+        ExpectPlayed(store, damage.longKept);
+        EXPECT_EQ(store.GetInt("after"), 1);
+    }
+}
+
+TEST(StoreTest, AnotherProgramsDatabaseIsKeptAsItWasAndTheStoreStartsFresh) {
+    for (const char* schema : {"CREATE TABLE notes(id INTEGER PRIMARY KEY, text); INSERT INTO notes VALUES(1, 'x')",
+                               "CREATE TABLE entries(id INTEGER PRIMARY KEY, name TEXT, price REAL);"
+                               "INSERT INTO entries VALUES(1, 'lamp', 9.5)",
+                               "CREATE TABLE entries(key TEXT PRIMARY KEY, value); CREATE TABLE more(x)"}) {
+        SCOPED_TRACE(schema);
+        const TempDir dir;
+        const std::string file = dir.Path() + "/store.sqlite3";
+        Exec(file, schema);
+        const std::string before = Contents(file);
+        {
+            Store store(dir.Path());
+            ASSERT_NE(store.MovedAsideTo(), "");
+            EXPECT_EQ(Contents(store.MovedAsideTo()), before);
+            store.SetInt("fresh", 1);
+            EXPECT_TRUE(store.Flush());
+        }
+        EXPECT_EQ(Store(dir.Path()).GetInt("fresh"), 1);
+    }
+}
+
+TEST(StoreTest, AFlushThatMeetsDamageRewritesTheStoreFromMemory) {
+    const TempDir dir;
+    const std::string file = dir.Path() + "/store.sqlite3";
+    Play(dir.Path());
+    {
+        Store store(dir.Path());
+        const int root = QueryInt(file, "SELECT rootpage FROM sqlite_schema WHERE type = 'index'");
+        Overwrite(file, (root - 1) * kPage, Rubbish(kPage));
+        // A transaction of another connection makes the store read its pages again.
+        Exec(file, fmt::format("PRAGMA user_version = {}", QueryInt(file, "PRAGMA user_version")).c_str());
+        store.SetInt("count3", 33);
+        EXPECT_TRUE(store.Flush());
+        EXPECT_FALSE(store.TakeFailureNotice()) << "nothing was lost";
+    }
+    const Store store(dir.Path());
+    EXPECT_EQ(store.MovedAsideTo(), "");
+    EXPECT_EQ(store.GetInt("count3"), 33);
+    EXPECT_EQ(store.GetString("long"), kLong);
+    EXPECT_TRUE(std::filesystem::exists(file + ".unreadable-1"));
+}
+
+TEST(StoreTest, AFileThatThePlayerMayNotWriteStopsTheStart) {
+    const TempDir dir;
+    const std::string file = dir.Path() + "/store.sqlite3";
+    Play(dir.Path());
+    std::filesystem::permissions(dir.Path(), std::filesystem::perms::all);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    const pid_t child = fork();
+    if (child == 0) {
+        // Root may write any file; the player would not be root.
+        if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        try {
+            const Store store(dir.Path());
+            _exit(1);
+        } catch (const std::runtime_error& error) {
+            _exit(std::string(error.what()).find(file) != std::string::npos ? 0 : 2);
+        }
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: it started, 2: the message does not name the file";
 }
 
 [[noreturn]] void FlushForever(const std::string& dir) {
