@@ -8,14 +8,12 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
-#include "engine/graphics/qoi_reader.h"
+#include "engine/graphics/page_file.h"
 
 namespace zentrix {
 namespace {
 
 constexpr int kLargeBlockBytes = 1 << 20;
-
-constexpr int kRowsPerUpload = 64;
 
 // Filtering blends two texels each way: with more than that to a pixel it skips some, and outlines break up.
 constexpr float kMostTexelsPerPixel = 1.9f;
@@ -271,31 +269,25 @@ void Renderer::FlushIfUsing(const Texture& texture) {
 
 std::unique_ptr<Texture> Renderer::CreateTexture(int width, int height) {
     auto texture = std::make_unique<Texture>("", width, height);
-    Upload(*texture, [](std::span<Texel>) { return true; });
+    Upload(*texture, nullptr);
     return texture;
 }
 
-bool Renderer::Upload(Texture& texture, const std::function<bool(std::span<Texel>)>& fillRows) {
+bool Renderer::Upload(Texture& texture, const void* texels) {
     texture.handle_ =
         SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width_, texture.height_);
     if (!texture.handle_) return false;
     SDL_SetTextureScaleMode(texture.handle_, SDL_ScaleModeLinear);
     resident_.push_back(&texture);
-
-    std::vector<Texel> strip(static_cast<std::size_t>(texture.width_ * kRowsPerUpload));
-    for (int y = 0; y < texture.height_; y += kRowsPerUpload) {
-        const SDL_Rect rows{0, y, texture.width_, std::min(kRowsPerUpload, texture.height_ - y)};
-        if (!fillRows(std::span(strip).first(static_cast<std::size_t>(rows.w) * rows.h))) return false;
-        SDL_UpdateTexture(texture.handle_, &rows, strip.data(), rows.w * 4);
-    }
-    return true;
+    const std::vector<Texel> transparent(texels ? 0 : static_cast<std::size_t>(texture.width_) * texture.height_);
+    return SDL_UpdateTexture(texture.handle_, nullptr, texels ? texels : transparent.data(), texture.width_ * 4) == 0;
 }
 
 void Renderer::Load(Texture& texture) {
     if (texture.unreadable_) return;
-    QoiReader image(texture.file_);
-    texture.unreadable_ = image.Width() != texture.width_ || image.Height() != texture.height_ ||
-                          !Upload(texture, [&image](std::span<Texel> rows) { return image.Read(rows); });
+    const PageTexels page = ReadPage(texture.file_);
+    texture.unreadable_ = !page.texels || page.width != texture.width_ || page.height != texture.height_ ||
+                          !Upload(texture, page.texels.get());
     if (texture.unreadable_) Log::Fault(ContentError(fmt::format("{}: cannot be loaded", texture.file_)));
 }
 

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -116,7 +115,8 @@ private:
     void Send(Batch& batch);
     void FlushIfUsing(const Texture& texture);
     using Texel = std::array<std::uint8_t, 4>;
-    bool Upload(Texture& texture, const std::function<bool(std::span<Texel>)>& fillRows);
+    // Transparent without texels, which are otherwise a whole page.
+    bool Upload(Texture& texture, const void* texels);
     void Load(Texture& texture);
     void Evict(Texture& texture);
 

@@ -1,11 +1,11 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <stdexcept>
 
 #include "engine/core/assets.h"
+#include "engine/graphics/page_file.h"
 #include "engine/graphics/renderer.h"
 #include "engine/platform/input.h"
 
@@ -32,7 +32,10 @@ bool HasDisplay() {
 }
 
 void SetIcon(SDL_Window* window) {
-    SDL_Surface* icon = IMG_Load((Assets::ProgramDir() + "/baked/window/page0.qoi").c_str());
+    const PageTexels page = ReadPage(Assets::ProgramDir() + "/baked/window/page0.qoi");
+    if (!page.texels) return;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(page.texels.get(), page.width, page.height, 32,
+                                                           page.width * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
 }
