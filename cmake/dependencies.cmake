@@ -12,6 +12,10 @@ find_package(nlohmann_json REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(SQLite3 REQUIRED)
 pkg_check_modules(vorbisfile REQUIRED IMPORTED_TARGET vorbisfile)
+# A single header, whose implementation is built once, in src/engine/graphics/qoi.cpp.
+find_path(QOI_INCLUDE_DIR qoi.h REQUIRED)
+add_library(qoi INTERFACE IMPORTED)
+target_include_directories(qoi INTERFACE ${QOI_INCLUDE_DIR})
 
 find_package(GTest REQUIRED)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)

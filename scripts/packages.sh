@@ -4,7 +4,7 @@ PLAY_PACKAGES=(
     g++ cmake ninja-build pkg-config ccache mold
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libvorbis-dev libgl1 libegl1 libgl1-mesa-dri
     libbox2d-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libfmt-dev libspdlog-dev libcli11-dev
-    librsvg2-dev libpugixml-dev libgtest-dev libgmock-dev libcpp-httplib-dev
+    librsvg2-dev libpugixml-dev libgtest-dev libgmock-dev libcpp-httplib-dev libqoi-dev
     fonts-smiley-sans fonts-wqy-microhei
 )
 TEST_PACKAGES=(xvfb xauth xdotool sqlite3)

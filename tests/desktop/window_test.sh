@@ -94,6 +94,22 @@ end_by TERM
 grep -q 'quit$' "$data/zentrix.log" || fail "the quit callback did not run"
 [[ $(sqlite3 "$data/store.sqlite3" "SELECT count(*) FROM entries WHERE key = 'allachievement'") == 1 ]] || fail "not saved"
 
+# Any size the window is given keeps the game responsive, and it still ends at once, saved.
+rm "$data/store.sqlite3"
+launch menu
+window=$(xdotool search --name '^Zentrix$')
+for size in "32767 32767" "1 1" "16384 16384"; do
+    xdotool windowsize "$window" $size sleep 2
+    kill -0 "$game" || fail "the game ended at $size"
+done
+size=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+((${size%x*} <= 3840 && ${size#*x} <= 2160)) || fail "the window stayed $size"
+started=${EPOCHREALTIME/./}
+end_by TERM
+took=$((${EPOCHREALTIME/./} - started))
+((took < 1000000)) || fail "it took $took us to end"
+[[ $(sqlite3 "$data/store.sqlite3" "SELECT count(*) FROM entries") -gt 0 ]] || fail "not saved after a large window"
+
 launch loading
 end_by HUP
 

@@ -1,7 +1,12 @@
 #include "image.h"
 
+#include <fmt/core.h>
+#include <qoi.h>
+
 #include <algorithm>
-#include <array>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
 
 namespace zentrix::artbake {
 
@@ -75,38 +80,16 @@ Image Image::Silhouette() const {
 }
 
 std::string Image::EncodeQoi() const {
-    constexpr int kRun = 0xc0, kLongestRun = 62, kRgba = 0xff;
-    std::string out = "qoif";
-    const auto put = [&out](std::initializer_list<int> bytes) {
-        for (const int byte : bytes) out.push_back(static_cast<char>(byte));
-    };
-    put({0, 0, width >> 8, width, 0, 0, height >> 8, height, 4, 0});
-
-    std::array<Texel, 64> seen{};
-    Texel previous{0, 0, 0, 255};
-    int run = 0;
-    for (const Texel& texel : texels) {
-        const bool repeats = texel == previous;
-        if (run > 0 && (!repeats || run == kLongestRun)) {
-            put({kRun + run - 1});
-            run = 0;
-        }
-        if (repeats) {
-            ++run;
-            continue;
-        }
-        const int slot = (texel.r * 3 + texel.g * 5 + texel.b * 7 + texel.a * 11) % 64;
-        Texel& remembered = seen[static_cast<std::size_t>(slot)];
-        if (remembered == texel) {
-            put({slot});
-        } else {
-            put({kRgba, texel.r, texel.g, texel.b, texel.a});
-        }
-        remembered = previous = texel;
-    }
-    if (run > 0) put({kRun + run - 1});
-    put({0, 0, 0, 0, 0, 0, 0, 1});
-    return out;
+    static_assert(sizeof(Texel) == 4, "the encoder takes the texels as they lie");
+    const qoi_desc description{.width = static_cast<unsigned>(width),
+                               .height = static_cast<unsigned>(height),
+                               .channels = 4,
+                               .colorspace = QOI_SRGB};
+    int size = 0;
+    const std::unique_ptr<char, decltype(&std::free)> bytes(
+        static_cast<char*>(qoi_encode(texels.data(), &description, &size)), &std::free);
+    if (!bytes) throw std::runtime_error(fmt::format("cannot encode an image of {} x {}", width, height));
+    return {bytes.get(), static_cast<std::size_t>(size)};
 }
 
 }  // namespace zentrix::artbake

@@ -8,14 +8,12 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
-#include "engine/graphics/qoi_reader.h"
+#include "engine/graphics/page_file.h"
 
 namespace zentrix {
 namespace {
 
 constexpr int kLargeBlockBytes = 1 << 20;
-
-constexpr int kRowsPerUpload = 64;
 
 // Filtering blends two texels each way: with more than that to a pixel it skips some, and outlines break up.
 constexpr float kMostTexelsPerPixel = 1.9f;
@@ -45,6 +43,21 @@ std::array<float, 4> Cuts(float from, float to, float firstBorder, float lastBor
 
 }  // namespace
 
+FrameFit FitFrame(Vec2 output) {
+    output = {std::max(output.x, 1.0f), std::max(output.y, 1.0f)};
+    const float scale = std::min(output.x / kInterfaceSize.x, output.y / kInterfaceSize.y);
+    // Whole pixels, rounded down: no backdrop would cover a last, partial column. A tiny window still shows one.
+    const auto whole = [](Vec2 pixels) {
+        return Vec2{std::max(std::floor(pixels.x + 0.01f), 1.0f), std::max(std::floor(pixels.y + 0.01f), 1.0f)};
+    };
+    const Vec2 size = whole(kInterfaceSize * scale);
+    const Vec2 corner{std::floor((output.x - size.x) / 2 + 0.01f), std::floor((output.y - size.y) / 2 + 0.01f)};
+    const float drawnScale = std::min({scale, kLargestFrame.x / kInterfaceSize.x, kLargestFrame.y / kInterfaceSize.y});
+    return {.viewport = {corner, corner + size},
+            .drawn = drawnScale < scale ? whole(kInterfaceSize * drawnScale) : size,
+            .pixelScale = drawnScale};
+}
+
 Renderer::Renderer(SDL_Window* window) {
     // Pages are decoded in large blocks that are freed at once. Left to itself, the allocator would keep that memory.
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
@@ -56,18 +69,35 @@ Renderer::Renderer(SDL_Window* window) {
 
 Renderer::~Renderer() {
     while (!resident_.empty()) Evict(*resident_.back());
+    UseFrame(std::nullopt);
     SDL_DestroyRenderer(target_);
 }
 
 void Renderer::FitView() {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(target_, &width, &height);
-    const Vec2 output{static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
-    pixelScale_ = std::min(output.x / kInterfaceSize.x, output.y / kInterfaceSize.y);
-    // Whole pixels, rounded down: no backdrop would cover a last, partial column.
-    const auto whole = [](Vec2 pixels) { return Vec2{std::floor(pixels.x + 0.01f), std::floor(pixels.y + 0.01f)}; };
-    const Vec2 size = whole(kInterfaceSize * pixelScale_), corner = whole((output - size) / 2);
-    viewport_ = {corner, corner + size};
+    const FrameFit fit = FitFrame({static_cast<float>(width), static_cast<float>(height)});
+    viewport_ = fit.viewport;
+    pixelScale_ = fit.pixelScale;
+    const bool scaledUp = fit.drawn != viewport_.Size();
+    UseFrame(scaledUp ? std::optional(fit.drawn) : std::nullopt);
+    // Without a texture to draw into, all of the window's pixels are drawn after all.
+    if (scaledUp && !frame_) pixelScale_ = viewport_.Width() / kInterfaceSize.x;
+}
+
+void Renderer::UseFrame(std::optional<Vec2> size) {
+    if (size == frameSize_) return;
+    if (frame_) SDL_DestroyTexture(std::exchange(frame_, nullptr));
+    frameSize_ = size;
+    if (!size) return;
+    frame_ = SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, static_cast<int>(size->x),
+                               static_cast<int>(size->y));
+    if (frame_) {
+        SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    } else {
+        Log::Warning("the frame is drawn at the window's full size: {}", SDL_GetError());
+    }
 }
 
 void Renderer::BeginFrame() {
@@ -75,10 +105,13 @@ void Renderer::BeginFrame() {
     view_ = {};
     drawCalls_ = 0;
     SetClip(std::nullopt);
+    SDL_SetRenderTarget(target_, frame_);
     SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
     SDL_RenderClear(target_);
-    const SDL_Rect viewport = ToPixels(viewport_);
+    const SDL_Rect viewport = ToPixels(frame_ ? Rect{{}, *frameSize_} : viewport_);
     SDL_RenderSetViewport(target_, &viewport);
+    // The driver sizes its buffer when it is first drawn in after a frame is shown. Now, it takes the size just fitted.
+    SDL_RenderFlush(target_);
 }
 
 void Renderer::EndFrame() {
@@ -86,6 +119,15 @@ void Renderer::EndFrame() {
 }
 
 void Renderer::Present() {
+    if (frame_) {
+        SDL_SetRenderTarget(target_, nullptr);
+        SDL_RenderSetViewport(target_, nullptr);
+        SDL_RenderSetClipRect(target_, nullptr);
+        SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+        SDL_RenderClear(target_);
+        const SDL_Rect viewport = ToPixels(viewport_);
+        SDL_RenderCopy(target_, frame_, nullptr, &viewport);
+    }
     // With no screen to wait for, frames would only queue up. Asking for a pixel has this one drawn.
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
         const SDL_Rect corner{0, 0, 1, 1};
@@ -96,7 +138,7 @@ void Renderer::Present() {
 }
 
 void Renderer::SaveScreenshot(const std::string& file) const {
-    const SDL_Rect size = ToPixels(viewport_);
+    const SDL_Rect size = ToPixels(frame_ ? Rect{{}, *frameSize_} : viewport_);
     const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 24, SDL_PIXELFORMAT_RGB24),
                           SDL_FreeSurface);
     if (!picture ||
@@ -120,7 +162,8 @@ Vec2 Renderer::WindowToInterface(Vec2 point) const {
     SDL_GetWindowSize(SDL_RenderGetWindow(target_), &windowWidth, nullptr);
     SDL_GetRendererOutputSize(target_, &outputWidth, nullptr);
     const float density = windowWidth > 0 ? static_cast<float>(outputWidth) / static_cast<float>(windowWidth) : 1;
-    return (point * density - viewport_.min) / pixelScale_;
+    const float shown = frame_ ? viewport_.Width() / frameSize_->x : 1;
+    return (point * density - viewport_.min) / (pixelScale_ * shown);
 }
 
 void Renderer::DrawSprite(const Sprite& sprite, const Affine& place, const Paint& paint) {
@@ -226,31 +269,25 @@ void Renderer::FlushIfUsing(const Texture& texture) {
 
 std::unique_ptr<Texture> Renderer::CreateTexture(int width, int height) {
     auto texture = std::make_unique<Texture>("", width, height);
-    Upload(*texture, [](std::span<Texel>) { return true; });
+    Upload(*texture, nullptr);
     return texture;
 }
 
-bool Renderer::Upload(Texture& texture, const std::function<bool(std::span<Texel>)>& fillRows) {
+bool Renderer::Upload(Texture& texture, const void* texels) {
     texture.handle_ =
         SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width_, texture.height_);
     if (!texture.handle_) return false;
     SDL_SetTextureScaleMode(texture.handle_, SDL_ScaleModeLinear);
     resident_.push_back(&texture);
-
-    std::vector<Texel> strip(static_cast<std::size_t>(texture.width_ * kRowsPerUpload));
-    for (int y = 0; y < texture.height_; y += kRowsPerUpload) {
-        const SDL_Rect rows{0, y, texture.width_, std::min(kRowsPerUpload, texture.height_ - y)};
-        if (!fillRows(std::span(strip).first(static_cast<std::size_t>(rows.w) * rows.h))) return false;
-        SDL_UpdateTexture(texture.handle_, &rows, strip.data(), rows.w * 4);
-    }
-    return true;
+    const std::vector<Texel> transparent(texels ? 0 : static_cast<std::size_t>(texture.width_) * texture.height_);
+    return SDL_UpdateTexture(texture.handle_, nullptr, texels ? texels : transparent.data(), texture.width_ * 4) == 0;
 }
 
 void Renderer::Load(Texture& texture) {
     if (texture.unreadable_) return;
-    QoiReader image(texture.file_);
-    texture.unreadable_ = image.Width() != texture.width_ || image.Height() != texture.height_ ||
-                          !Upload(texture, [&image](std::span<Texel> rows) { return image.Read(rows); });
+    const PageTexels page = ReadPage(texture.file_);
+    texture.unreadable_ = !page.texels || page.width != texture.width_ || page.height != texture.height_ ||
+                          !Upload(texture, page.texels.get());
     if (texture.unreadable_) Log::Fault(ContentError(fmt::format("{}: cannot be loaded", texture.file_)));
 }
 

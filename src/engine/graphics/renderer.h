@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -15,6 +14,7 @@
 #include "engine/graphics/texture.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Window;
 
 namespace zentrix {
@@ -32,6 +32,19 @@ struct Vertex {
     Vec2 uv{};
     Color color{};
 };
+
+// The most pixels a frame is drawn with. A larger window shows it scaled up: drawing more would cost far more than
+// anyone could see, and the glyphs are cached at the drawn size.
+inline constexpr Vec2 kLargestFrame{3840, 2160};
+
+struct FrameFit {
+    Rect viewport;         // The letterboxed view, in the window's pixels.
+    Vec2 drawn;            // Its size as drawn, before it is scaled up to the viewport.
+    float pixelScale = 1;  // Drawn pixels to an interface unit.
+};
+
+// Where the view goes in a window of `output` pixels.
+FrameFit FitFrame(Vec2 output);
 
 // Draws into the letterboxed view, in interface units from its top left, y down. Consecutive drawings that share a
 // texture and a blend go out as one call. The game runs without a renderer too: Find() is then null.
@@ -95,18 +108,23 @@ private:
     };
 
     void FitView();
+    // Draws into a texture of the given size, to be scaled up when presented; none for the window's own pixels.
+    void UseFrame(std::optional<Vec2> size);
     void DrawPart(Texture* texture, const Rect& area, const Rect& uv, const Affine& place, const Paint& paint);
     void Append(Batch& batch, const Vertex& vertex, Color color) const;
     void Send(Batch& batch);
     void FlushIfUsing(const Texture& texture);
     using Texel = std::array<std::uint8_t, 4>;
-    bool Upload(Texture& texture, const std::function<bool(std::span<Texel>)>& fillRows);
+    // Transparent without texels, which are otherwise a whole page.
+    bool Upload(Texture& texture, const void* texels);
     void Load(Texture& texture);
     void Evict(Texture& texture);
 
     SDL_Renderer* target_ = nullptr;
     Rect viewport_;
     float pixelScale_ = 1;
+    SDL_Texture* frame_ = nullptr;
+    std::optional<Vec2> frameSize_;
     Affine view_;
     std::optional<Rect> clip_;
     Batch batch_;

@@ -120,6 +120,7 @@ void Application::Step() {
 void Application::Draw() {
     Systems& s = *systems_;
     if (!s.renderer) return;
+    s.window->KeepWithinLargest();
     s.renderer->BeginFrame();
     s.glyphs.BeginFrame(*s.renderer);
     s.stage.Draw(*s.renderer);

@@ -1,11 +1,12 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <stdexcept>
 
 #include "engine/core/assets.h"
+#include "engine/graphics/page_file.h"
+#include "engine/graphics/renderer.h"
 #include "engine/platform/input.h"
 
 namespace zentrix {
@@ -13,6 +14,10 @@ namespace {
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
+// The frame is drawn no larger than this. A larger window would only slow the display down, which fills, scales and
+// sends all of its pixels every frame, and beyond the graphics driver's own largest size it fails.
+constexpr int kLargestWidth = static_cast<int>(kLargestFrame.x);
+constexpr int kLargestHeight = static_cast<int>(kLargestFrame.y);
 constexpr int kMousePointer = 0;
 constexpr Vec2 kOffView{-1, -1};
 
@@ -27,7 +32,10 @@ bool HasDisplay() {
 }
 
 void SetIcon(SDL_Window* window) {
-    SDL_Surface* icon = IMG_Load((Assets::ProgramDir() + "/baked/window/page0.qoi").c_str());
+    const PageTexels page = ReadPage(Assets::ProgramDir() + "/baked/window/page0.qoi");
+    if (!page.texels) return;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(page.texels.get(), page.width, page.height, 32,
+                                                           page.width * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
 }
@@ -55,6 +63,7 @@ Window::Window(const std::string& title, bool offscreen, bool fullscreen) {
     }
     SetIcon(window_);
     SDL_SetWindowMinimumSize(window_, kWidth / 4, kHeight / 4);
+    SDL_SetWindowMaximumSize(window_, kLargestWidth, kLargestHeight);
     // Nothing is typed in this game, and an input method would swallow the letter keys.
     SDL_StopTextInput();
 }
@@ -107,6 +116,17 @@ bool Window::PumpEvents(Input& input, const std::function<Vec2(Vec2)>& toInterfa
         }
     }
     return true;
+}
+
+void Window::KeepWithinLargest() {
+    // A window manager keeps to the largest size by itself, but without one the window can be given any size at any
+    // moment. The driver takes the window's size as it is when a frame is first drawn in, so the newest is fetched.
+    if (!HasDisplay() || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) return;
+    SDL_PumpEvents();
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    if (width <= kLargestWidth && height <= kLargestHeight) return;
+    SDL_SetWindowSize(window_, std::min(width, kLargestWidth), std::min(height, kLargestHeight));
 }
 
 void Window::OnKey(const SDL_Event& event, Input& input) {

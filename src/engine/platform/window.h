@@ -26,6 +26,8 @@ public:
 
     // Passes the waiting events on, their positions mapped by `toInterface`. False once the player has closed it.
     bool PumpEvents(Input& input, const std::function<Vec2(Vec2)>& toInterface);
+    // Shrinks the window back to the largest size that is drawn for. Call it right before a frame is begun.
+    void KeepWithinLargest();
 
 private:
     void OnKey(const SDL_Event& event, Input& input);

@@ -126,6 +126,31 @@ TEST_F(DrawingTest, ParticlesStopOnceOnTimeAndLeaveTheSimulationsDrawsAlone) {
     EXPECT_EQ(Random::Int(0, 1000000), RandomStream(7).Int(0, 1000000));
 }
 
+TEST(FrameFitTest, AnyWindowIsLetterboxedAndDrawnAtMostAtTheLargestFrame) {
+    struct Case {
+        Vec2 output;
+        Rect viewport;
+        Vec2 drawn;
+    };
+    const Case cases[] = {
+        {{1280, 720}, {{0, 0}, {1280, 720}}, {1280, 720}},
+        {{1, 1}, {{0, 0}, {1, 1}}, {1, 1}},
+        {{0, 0}, {{0, 0}, {1, 1}}, {1, 1}},
+        {{1366, 1024}, {{0, 128}, {1366, 896}}, {1366, 768}},
+        {{3840, 2160}, {{0, 0}, {3840, 2160}}, {3840, 2160}},
+        {{3841, 2161}, {{0, 0}, {3841, 2160}}, {3840, 2160}},
+        {{7680, 4320}, {{0, 0}, {7680, 4320}}, {3840, 2160}},
+        {{32767, 32767}, {{0, 7168}, {32767, 25599}}, {3840, 2160}},
+        {{32767, 1}, {{16383, 0}, {16384, 1}}, {1, 1}},
+    };
+    for (const auto& [output, viewport, drawn] : cases) {
+        const FrameFit fit = FitFrame(output);
+        EXPECT_EQ(fit.viewport, viewport) << output.x << " x " << output.y;
+        EXPECT_EQ(fit.drawn, drawn) << output.x << " x " << output.y;
+        EXPECT_NEAR(fit.pixelScale * kInterfaceSize.x, drawn.x, 1) << output.x << " x " << output.y;
+    }
+}
+
 TEST(PolygonTest, TrianglesCoverAnOutlineWithStepsAndStraightRunsExactly) {
     std::vector<Vec2> outline{{0, 0}, {2, 0},  {4, 0},  {4, 2},  {6, 2}, {6, 0},
                               {8, 0}, {8, -1}, {9, -1}, {9, -3}, {0, -3}};
