@@ -4,11 +4,13 @@
 #include <SDL_image.h>
 #include <malloc.h>
 
+#include <numeric>
 #include <stdexcept>
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/graphics/qoi_reader.h"
+#include "engine/graphics/texture_shape.h"
 
 namespace zentrix {
 namespace {
@@ -43,6 +45,293 @@ std::array<float, 4> Cuts(float from, float to, float firstBorder, float lastBor
     return {from, from + firstBorder, to - lastBorder, to};
 }
 
+// The area of a triangle that lies inside `bounds`.
+double CoveredArea(std::array<Vec2, 3> corners, const Rect& bounds) {
+    const Rect own = Rect{corners[0], corners[0]}.Including(corners[1]).Including(corners[2]);
+    if (own.min.x >= bounds.min.x && own.min.y >= bounds.min.y && own.max.x <= bounds.max.x &&
+        own.max.y <= bounds.max.y)
+        return std::abs(Cross(corners[1] - corners[0], corners[2] - corners[0])) / 2;
+    std::array<Vec2, 9> polygon{corners[0], corners[1], corners[2]}, next{};
+    std::size_t count = 3;
+    // Cuts the polygon by one edge of the bounds at a time.
+    const auto cut = [&](auto inside, auto cross) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vec2 a = polygon[i], b = polygon[(i + 1) % count];
+            if (inside(a)) next[kept++] = a;
+            if (inside(a) != inside(b)) next[kept++] = cross(a, b);
+        }
+        polygon = next;
+        count = kept;
+    };
+    const auto atX = [](float x) {
+        return [x](Vec2 a, Vec2 b) { return Vec2{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
+    };
+    const auto atY = [](float y) {
+        return [y](Vec2 a, Vec2 b) { return Vec2{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; };
+    };
+    cut([&](Vec2 p) { return p.x >= bounds.min.x; }, atX(bounds.min.x));
+    cut([&](Vec2 p) { return p.x <= bounds.max.x; }, atX(bounds.max.x));
+    cut([&](Vec2 p) { return p.y >= bounds.min.y; }, atY(bounds.min.y));
+    cut([&](Vec2 p) { return p.y <= bounds.max.y; }, atY(bounds.max.y));
+    double area = 0;
+    for (std::size_t i = 1; i + 1 < count; ++i) area += Cross(polygon[i] - polygon[0], polygon[i + 1] - polygon[0]);
+    return std::abs(area) / 2;
+}
+
+// Below this many pixels, cutting a shape to its ink saves less than it costs.
+constexpr float kLeastCutArea = 2048;
+// Of where the batch lies, this many rectangles are kept apart before they are taken together.
+constexpr std::size_t kMostCovered = 32;
+// How far the fourth corner of a quad may lie off the plane of the other three.
+constexpr float kFlatQuadPixels = 0.01f;
+constexpr float kFlatQuadColor = 0.002f;
+
+constexpr Rect kNoArea{{1e30f, 1e30f}, {-1e30f, -1e30f}};
+
+// More than an edge in common.
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.max.x > b.min.x && a.min.x < b.max.x && a.max.y > b.min.y && a.min.y < b.max.y;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    return a.Including(b.min).Including(b.max);
+}
+
+Rect BoundsOf(std::span<const Vertex> corners) {
+    Rect bounds = kNoArea;
+    for (const Vertex& corner : corners) bounds = bounds.Including(corner.position);
+    return bounds;
+}
+
+float AreaOf(std::span<const Vertex> corners) {
+    float twice = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        twice += Cross(corners[i].position, corners[(i + 1) % corners.size()].position);
+    return std::abs(twice) / 2;
+}
+
+Vertex Mix(const Vertex& a, const Vertex& b, float t) {
+    return {Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), Lerp(a.color, b.color, t)};
+}
+
+void SetAxis(Vec2& point, int axis, float value) {
+    (axis == 0 ? point.x : point.y) = value;
+}
+
+float Axis(const Vec2& point, int axis) {
+    return axis == 0 ? point.x : point.y;
+}
+
+// The position and colour at each point of the texture over a flat shape.
+class UvMap {
+public:
+    // Nothing if the corners' texture coordinates lie on a line.
+    static std::optional<UvMap> Through(const Vertex& a, const Vertex& b, const Vertex& c) {
+        const Vec2 first = b.uv - a.uv, second = c.uv - a.uv;
+        const float determinant = Cross(first, second);
+        if (!(std::abs(determinant) > 1e-12f)) return std::nullopt;
+        UvMap map;
+        map.origin_ = a;
+        const Values from = ValuesOf(a), toFirst = ValuesOf(b), toSecond = ValuesOf(c);
+        for (std::size_t i = 0; i < from.size(); ++i) {
+            // Written so that a quad that is square to the axes in both spaces gets exact zeros across.
+            const float alongFirst = toFirst[i] - from[i], alongSecond = toSecond[i] - from[i];
+            map.perU_[i] = (alongFirst * second.y - alongSecond * first.y) / determinant;
+            map.perV_[i] = (alongSecond * first.x - alongFirst * second.x) / determinant;
+        }
+        return map;
+    }
+
+    bool IsSquare() const { return perV_[0] == 0 && perU_[1] == 0; }
+
+    Vertex At(Vec2 uv) const {
+        const Vec2 step = uv - origin_.uv;
+        Values values = ValuesOf(origin_);
+        for (std::size_t i = 0; i < values.size(); ++i) values[i] += perU_[i] * step.x + perV_[i] * step.y;
+        return {{values[0], values[1]}, uv, {values[2], values[3], values[4], values[5]}};
+    }
+
+private:
+    using Values = std::array<float, 6>;
+    static Values ValuesOf(const Vertex& vertex) {
+        return {vertex.position.x, vertex.position.y, vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a};
+    }
+
+    Vertex origin_;
+    Values perU_{};
+    Values perV_{};
+};
+
+bool LiesOn(const UvMap& map, const Vertex& corner) {
+    const Vertex expected = map.At(corner.uv);
+    const Vec2 off = expected.position - corner.position;
+    const Color& a = expected.color;
+    const Color& b = corner.color;
+    return std::abs(off.x) < kFlatQuadPixels && std::abs(off.y) < kFlatQuadPixels &&
+           std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) <
+               kFlatQuadColor;
+}
+
+// Cuts a convex shape to boxes of texture coordinates. A point of a piece that lies on an edge of the shape is taken
+// along that edge, so that the shape's neighbours still meet it exactly. Where the shape is square to the axes, a
+// side of a box is one line of pixels for all the pieces on it; elsewhere pieces that meet would leave specks of
+// gaps between them, so only one box is cut there.
+class ShapeCutter {
+public:
+    ShapeCutter(std::span<const Vertex> corners, const UvMap& map) : corners_(corners), map_(map) {
+        float twice = 0;
+        for (std::size_t i = 0; i < corners.size(); ++i) twice += Cross(corners[i].uv, Next(i).uv);
+        winding_ = twice < 0 ? -1.0f : 1.0f;
+        uvBounds_ = {corners[0].uv, corners[0].uv};
+        for (const Vertex& corner : corners) uvBounds_ = uvBounds_.Including(corner.uv);
+        // A rectangle in both spaces, as most sprites are, is cut to rectangles at once.
+        isBox_ = corners.size() == 4 && IsSquare();
+        for (const Vertex& corner : corners) {
+            isBox_ = isBox_ && (corner.uv.x == uvBounds_.min.x || corner.uv.x == uvBounds_.max.x) &&
+                     (corner.uv.y == uvBounds_.min.y || corner.uv.y == uvBounds_.max.y);
+            (corner.uv.x == uvBounds_.min.x ? edgeX_[0] : edgeX_[1]) = corner.position.x;
+            (corner.uv.y == uvBounds_.min.y ? edgeY_[0] : edgeY_[1]) = corner.position.y;
+        }
+    }
+
+    const Rect& UvBounds() const { return uvBounds_; }
+    // Where x follows u alone and y follows v alone.
+    bool IsSquare() const { return map_.IsSquare(); }
+
+    // Calls emit(piece) with the shape's part inside `box`, if it has one.
+    template <class Emit>
+    void Cut(const Rect& box, Emit&& emit) {
+        if (box.min.x <= uvBounds_.min.x && box.min.y <= uvBounds_.min.y && box.max.x >= uvBounds_.max.x &&
+            box.max.y >= uvBounds_.max.y)
+            return emit(corners_);
+        if (isBox_) return emit(BoxPiece(box));
+        const std::array<Vec2, 4> boxCorners{box.min, Vec2{box.max.x, box.min.y}, box.max, Vec2{box.min.x, box.max.y}};
+        if (std::ranges::all_of(boxCorners, [this](Vec2 uv) { return StrictlyInside(uv); })) {
+            const std::array piece{map_.At(boxCorners[0]), map_.At(boxCorners[1]), map_.At(boxCorners[2]),
+                                   map_.At(boxCorners[3])};
+            return emit(piece);
+        }
+        points_.clear();
+        for (std::size_t i = 0; i < corners_.size(); ++i) points_.push_back({corners_[i], static_cast<int>(i), true});
+        Clip(0, box.min.x, true);
+        Clip(0, box.max.x, false);
+        Clip(1, box.min.y, true);
+        Clip(1, box.max.y, false);
+        if (points_.size() < 3) return;
+        std::array<Vertex, kMostPoints> piece;
+        for (std::size_t i = 0; i < points_.size(); ++i) piece[i] = points_[i].vertex;
+        emit(std::span(piece).first(points_.size()));
+    }
+
+private:
+    // A polygon cut by the four sides of a box.
+    static constexpr std::size_t kMostPoints = Renderer::kMostCorners + 4;
+
+    // A corner of a piece, with the edge of the shape that it lies on; a corner of the shape lies on that one and on
+    // the edge before.
+    struct Point {
+        Vertex vertex;
+        int edge = -1;
+        bool isCorner = false;
+    };
+
+    // Room for the points of a piece, without asking the heap.
+    struct Points {
+        std::array<Point, kMostPoints> items;
+        std::size_t count = 0;
+
+        void clear() { count = 0; }
+        void push_back(const Point& point) { items[count++] = point; }
+        std::size_t size() const { return count; }
+        bool empty() const { return count == 0; }
+        const Point& operator[](std::size_t i) const { return items[i]; }
+    };
+
+    const Vertex& Next(std::size_t i) const { return corners_[(i + 1) % corners_.size()]; }
+
+    // The part of a box-shaped shape inside `box`, which overlaps it. On the shape's edges, its own corners' pixels.
+    std::array<Vertex, 4> BoxPiece(const Rect& box) const {
+        const Rect cut{{std::max(box.min.x, uvBounds_.min.x), std::max(box.min.y, uvBounds_.min.y)},
+                       {std::min(box.max.x, uvBounds_.max.x), std::min(box.max.y, uvBounds_.max.y)}};
+        const auto corner = [&](Vec2 uv) {
+            Vertex vertex = map_.At(uv);
+            if (uv.x == uvBounds_.min.x || uv.x == uvBounds_.max.x)
+                vertex.position.x = edgeX_[uv.x == uvBounds_.min.x ? 0 : 1];
+            if (uv.y == uvBounds_.min.y || uv.y == uvBounds_.max.y)
+                vertex.position.y = edgeY_[uv.y == uvBounds_.min.y ? 0 : 1];
+            return vertex;
+        };
+        return {corner(cut.min), corner({cut.max.x, cut.min.y}), corner(cut.max), corner({cut.min.x, cut.max.y})};
+    }
+
+    bool StrictlyInside(Vec2 uv) const {
+        for (std::size_t i = 0; i < corners_.size(); ++i) {
+            if (!(winding_ * Cross(Next(i).uv - corners_[i].uv, uv - corners_[i].uv) > 0)) return false;
+        }
+        return true;
+    }
+
+    bool OnEdge(const Point& point, int edge) const {
+        const int count = static_cast<int>(corners_.size());
+        return point.edge == edge || (point.isCorner && (point.edge + count - 1) % count == edge);
+    }
+
+    // The edge of the shape along which two points of a piece run, or -1.
+    int SharedEdge(const Point& a, const Point& b) const {
+        if (a.edge < 0 || b.edge < 0) return -1;
+        const int count = static_cast<int>(corners_.size());
+        if (OnEdge(b, a.edge)) return a.edge;
+        if (a.isCorner && OnEdge(b, (a.edge + count - 1) % count)) return (a.edge + count - 1) % count;
+        return -1;
+    }
+
+    Point Crossing(const Point& from, const Point& to, int axis, float at) const {
+        const int edge = SharedEdge(from, to);
+        if (edge >= 0) {
+            // From the end that comes first, so that the shape's neighbour across this edge finds the same point.
+            const Vertex* a = &corners_[static_cast<std::size_t>(edge)];
+            const Vertex* b = &Next(static_cast<std::size_t>(edge));
+            if (std::pair(b->position.x, b->position.y) < std::pair(a->position.x, a->position.y)) std::swap(a, b);
+            Vertex vertex = Mix(*a, *b, (at - Axis(a->uv, axis)) / (Axis(b->uv, axis) - Axis(a->uv, axis)));
+            SetAxis(vertex.uv, axis, at);
+            if (IsSquare()) SetAxis(vertex.position, axis, Axis(map_.At(vertex.uv).position, axis));
+            return {vertex, edge, false};
+        }
+        Vec2 uv = Lerp(from.vertex.uv, to.vertex.uv,
+                       (at - Axis(from.vertex.uv, axis)) / (Axis(to.vertex.uv, axis) - Axis(from.vertex.uv, axis)));
+        SetAxis(uv, axis, at);
+        return {map_.At(uv), -1, false};
+    }
+
+    // Keeps what lies on one side of a line of constant u (axis 0) or v.
+    void Clip(int axis, float at, bool keepAbove) {
+        if (points_.empty()) return;
+        const auto keeps = [&](const Point& point) {
+            return keepAbove ? Axis(point.vertex.uv, axis) >= at : Axis(point.vertex.uv, axis) <= at;
+        };
+        kept_.clear();
+        for (std::size_t i = 0; i < points_.size(); ++i) {
+            const Point& point = points_[i];
+            const Point& next = points_[(i + 1) % points_.size()];
+            if (keeps(point)) kept_.push_back(point);
+            if (keeps(point) != keeps(next)) kept_.push_back(Crossing(point, next, axis, at));
+        }
+        std::swap(points_, kept_);
+    }
+
+    std::span<const Vertex> corners_;
+    const UvMap& map_;
+    float winding_ = 1;
+    Rect uvBounds_;
+    bool isBox_ = false;
+    // The pixels of the shape's sides at its least and greatest u, and v.
+    std::array<float, 2> edgeX_{};
+    std::array<float, 2> edgeY_{};
+    Points points_;
+    Points kept_;
+};
+
 }  // namespace
 
 Renderer::Renderer(SDL_Window* window) {
@@ -74,6 +363,7 @@ void Renderer::BeginFrame() {
     FitView();
     view_ = {};
     drawCalls_ = 0;
+    filled_ = {};
     SetClip(std::nullopt);
     SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
     SDL_RenderClear(target_);
@@ -168,35 +458,115 @@ void Renderer::DrawPart(Texture* texture, const Rect& area, const Rect& uv, cons
 }
 
 void Renderer::DrawQuad(Texture* texture, const std::array<Vertex, 4>& corners, const Paint& paint) {
-    DrawTriangles(texture, std::array{corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]}, paint);
+    DrawShapes(texture, corners, 4, paint);
 }
 
 void Renderer::DrawTriangles(Texture* texture, std::span<const Vertex> vertices, const Paint& paint) {
+    DrawShapes(texture, vertices, 3, paint);
+}
+
+void Renderer::DrawPolygon(Texture* texture, std::span<const Vertex> corners, const Paint& paint) {
+    if (corners.size() <= kMostCorners) return DrawShapes(texture, corners, corners.size(), paint);
+    for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
+        DrawShapes(texture, std::array{corners[0], corners[i], corners[i + 1]}, 3, paint);
+    }
+}
+
+void Renderer::DrawShapes(Texture* texture, std::span<const Vertex> vertices, std::size_t corners, const Paint& paint) {
     if (paint.tint.a <= 0) return;
     Texture* twin = paint.flash > 0 && texture ? texture->whiteTwin_ : nullptr;
     if (texture != batch_.texture || paint.blend != batch_.blend || twin != flash_.texture) {
         Flush();
-        batch_.texture = texture;
+        batch_.texture = opaque_.texture = texture;
         batch_.blend = paint.blend;
         flash_.texture = twin;
     }
-    for (const Vertex& vertex : vertices) {
-        const Color color = vertex.color * paint.tint;
-        Append(batch_, vertex, color);
-        if (twin) Append(flash_, vertex, Color{}.WithAlpha(color.a * paint.flash));
+    std::array<Vertex, kMostCorners> placed;
+    for (std::size_t first = 0; first + corners <= vertices.size(); first += corners) {
+        for (std::size_t i = 0; i < corners; ++i) {
+            const Vertex& vertex = vertices[first + i];
+            placed[i] = {view_.Apply(vertex.position) * pixelScale_, vertex.uv, vertex.color * paint.tint};
+        }
+        DrawConvex(std::span(placed).first(corners), paint);
     }
 }
 
-void Renderer::Append(Batch& batch, const Vertex& vertex, Color color) const {
+void Renderer::DrawConvex(std::span<const Vertex> corners, const Paint& paint) {
+    if (covered_.size() >= kMostCovered) {
+        const Rect all = std::accumulate(covered_.begin(), covered_.end(), kNoArea, Union);
+        covered_.assign(1, all);
+    }
+    covered_.push_back(kNoArea);
+    if (flash_.texture) {
+        AddPiece(corners, false);
+        for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
+            for (const Vertex* corner : {&corners[0], &corners[i], &corners[i + 1]})
+                Append(flash_, {corner->position, corner->uv, Color{}.WithAlpha(corner->color.a * paint.flash)});
+        }
+        return;
+    }
+    // Filled with the colours alone, or with texels that are all opaque, a shape in opaque colours hides all under it.
+    const bool canHide = paint.blend == Blend::Alpha && std::ranges::all_of(corners, [](const Vertex& corner) {
+                             return ToByte(corner.color.a) == 255;
+                         });
+    const Texture* texture = batch_.texture;
+    if (!texture) return AddPiece(corners, canHide);
+    const TextureShape* shape = texture->shape_;
+    if (!shape || AreaOf(corners) < kLeastCutArea) return AddPiece(corners, false);
+
+    std::optional<UvMap> map = UvMap::Through(corners[0], corners[1], corners[2]);
+    if (!map) return AddPiece(corners, false);
+    if (!std::all_of(corners.begin() + 3, corners.end(), [&](const Vertex& corner) { return LiesOn(*map, corner); })) {
+        // A shape bent by the wind is drawn as triangles, each flat.
+        for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
+            DrawConvex(std::array{corners[0], corners[i], corners[i + 1]}, paint);
+        }
+        return;
+    }
+    ShapeCutter cutter(corners, *map);
+    if (cutter.IsSquare()) {
+        shape->ForEachPart(cutter.UvBounds(), [&](const TextureShape::Part& part) {
+            cutter.Cut(part.uv, [&](std::span<const Vertex> piece) { AddPiece(piece, canHide && part.opaque); });
+        });
+        return;
+    }
+    Rect ink = kNoArea;
+    shape->ForEachPart(cutter.UvBounds(), [&](const TextureShape::Part& part) { ink = Union(ink, part.uv); });
+    if (ink.min.x < ink.max.x) cutter.Cut(ink, [&](std::span<const Vertex> piece) { AddPiece(piece, false); });
+}
+
+void Renderer::AddPiece(std::span<const Vertex> corners, bool opaque) {
+    const Rect bounds = BoundsOf(corners);
+    if (opaque) {
+        // Drawn before the batch, so nothing of the batch may lie under it.
+        const bool under = std::any_of(covered_.begin(), covered_.end() - 1,
+                                       [&](const Rect& earlier) { return Overlap(earlier, bounds); });
+        if (under) {
+            Flush();
+            covered_.push_back(kNoArea);
+        }
+    } else {
+        covered_.back() = Union(covered_.back(), bounds);
+    }
+    Batch& batch = opaque ? opaque_ : batch_;
+    for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
+        for (const Vertex* corner : {&corners[0], &corners[i], &corners[i + 1]}) Append(batch, *corner);
+    }
+}
+
+void Renderer::Append(Batch& batch, const Vertex& vertex) {
     // SDL refuses a whole batch for one texture coordinate that rounding has pushed out of range.
-    batch.vertices.push_back({view_.Apply(vertex.position) * pixelScale_,
-                              {Clamp01(vertex.uv.x), Clamp01(vertex.uv.y)},
-                              {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}});
+    batch.vertices.push_back(
+        {vertex.position,
+         {Clamp01(vertex.uv.x), Clamp01(vertex.uv.y)},
+         {ToByte(vertex.color.r), ToByte(vertex.color.g), ToByte(vertex.color.b), ToByte(vertex.color.a)}});
 }
 
 void Renderer::Flush() {
+    Send(opaque_);
     Send(batch_);
     Send(flash_);
+    covered_.clear();
 }
 
 void Renderer::Send(Batch& batch) {
@@ -216,6 +586,13 @@ void Renderer::Send(Batch& batch) {
                               reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
                               static_cast<int>(batch.vertices.size()), nullptr, 0, 0);
         ++drawCalls_;
+        const Rect bounds =
+            clip_ ? Rect{clip_->min * pixelScale_, clip_->max * pixelScale_} : Rect{{}, viewport_.Size()};
+        double& filled = filled_[static_cast<std::size_t>(batch.blend)];
+        for (std::size_t i = 0; i + 2 < batch.vertices.size(); i += 3) {
+            filled += CoveredArea(
+                {batch.vertices[i].position, batch.vertices[i + 1].position, batch.vertices[i + 2].position}, bounds);
+        }
     }
     batch.vertices.clear();
 }

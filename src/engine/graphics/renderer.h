@@ -34,7 +34,9 @@ struct Vertex {
 };
 
 // Draws into the letterboxed view, in interface units from its top left, y down. Consecutive drawings that share a
-// texture and a blend go out as one call. The game runs without a renderer too: Find() is then null.
+// texture and a blend go out as one call. A large shape on an atlas page is cut to the page's ink, and its opaque
+// parts are drawn without blending, which looks the same for less fill. The game runs without a renderer too: Find()
+// is then null.
 class Renderer : public Service<Renderer> {
 public:
     // The window must outlive this. Throws if it cannot be drawn in.
@@ -64,9 +66,13 @@ public:
     void DrawSliced(const Sprite& sprite, const Rect& area, const Affine& place = {}, const Paint& paint = {});
     void FillRect(const Rect& area, Color color, const Affine& place = {});
 
-    // A null texture draws the vertices' colours alone. A quad's corners go round it.
+    // A null texture draws the vertices' colours alone. A quad's corners go round it; the triangles of one call do
+    // not overlap each other.
     void DrawQuad(Texture* texture, const std::array<Vertex, 4>& corners, const Paint& paint = {});
     void DrawTriangles(Texture* texture, std::span<const Vertex> vertices, const Paint& paint = {});
+    // A convex polygon; one of up to kMostCorners corners is cut whole, a larger one as triangles.
+    void DrawPolygon(Texture* texture, std::span<const Vertex> corners, const Paint& paint = {});
+    static constexpr std::size_t kMostCorners = 8;
     // Ends the batch. The white of a flash lies over all else in its batch.
     void Flush();
 
@@ -78,6 +84,8 @@ public:
     Vec2 WindowToInterface(Vec2 point) const;
     // Since BeginFrame.
     int DrawCalls() const { return drawCalls_; }
+    // Pixels covered since BeginFrame, by blend: what a software rasteriser pays for.
+    const std::array<double, 3>& Filled() const { return filled_; }
 
 private:
     friend class Texture;
@@ -96,7 +104,13 @@ private:
 
     void FitView();
     void DrawPart(Texture* texture, const Rect& area, const Rect& uv, const Affine& place, const Paint& paint);
-    void Append(Batch& batch, const Vertex& vertex, Color color) const;
+    // Each run of `corners` vertices is a convex shape.
+    void DrawShapes(Texture* texture, std::span<const Vertex> vertices, std::size_t corners, const Paint& paint);
+    // Corners in pixels, with their colours tinted.
+    void DrawConvex(std::span<const Vertex> corners, const Paint& paint);
+    // Adds a convex piece of the shape that is being drawn, which no other piece of it overlaps.
+    void AddPiece(std::span<const Vertex> corners, bool opaque);
+    void Append(Batch& batch, const Vertex& vertex);
     void Send(Batch& batch);
     void FlushIfUsing(const Texture& texture);
     using Texel = std::array<std::uint8_t, 4>;
@@ -110,10 +124,15 @@ private:
     Affine view_;
     std::optional<Rect> clip_;
     Batch batch_;
+    // Opaque pieces with the batch's texture, drawn before it: none of them lies under an earlier shape in it.
+    Batch opaque_{.blend = Blend::Opaque};
     // The white cover of flashing shapes, drawn over them once they are all down.
     Batch flash_;
+    // Where the earlier shapes of batch_ and flash_ lie, in pixels; the last one grows with the shape being drawn.
+    std::vector<Rect> covered_;
     std::vector<Texture*> resident_;
     int drawCalls_ = 0;
+    std::array<double, 3> filled_{};
 };
 
 }  // namespace zentrix

@@ -56,11 +56,14 @@ void SpriteLibrary::Load(const std::string& name, Atlas& atlas) const {
             const auto file = [&](std::string_view kind) {
                 return fmt::format("{}/{}{}.qoi", folder, kind, pages.size());
             };
+            const TextureShape* shape = &atlas.shapes.emplace_back(width, height, page.at("cell").get<int>(),
+                                                                   page.at("shape").get<std::vector<int>>());
             Texture* twin = &atlas.textures.emplace_back(file("silhouette"), width / 2, height / 2);
-            Texture* half = page.at("halved").get<bool>()
-                                ? &atlas.textures.emplace_back(file("half"), width / 2, height / 2, twin)
-                                : nullptr;
-            pages.push_back(&atlas.textures.emplace_back(file("page"), width, height, twin, half));
+            Texture* half =
+                page.at("halved").get<bool>()
+                    ? &atlas.textures.emplace_back(file("half"), width / 2, height / 2, twin, nullptr, shape)
+                    : nullptr;
+            pages.push_back(&atlas.textures.emplace_back(file("page"), width, height, twin, half, shape));
         }
         for (const auto& [id, entry] : index.at("sprites").items()) {
             Texture* page = pages.at(entry.at("page"));

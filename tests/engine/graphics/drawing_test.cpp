@@ -101,7 +101,7 @@ TEST_F(DrawingTest, AFineSpriteNeedsItsFullPageOnlyWhenDrawnLarge) {
     Restart(Display::Offscreen);
     SpriteRenderer& head = AddSprite("hero/thomas/head");
     app->Draw();
-    EXPECT_EQ(Renderer::Get().DrawCalls(), 1);
+    EXPECT_EQ(Renderer::Get().DrawCalls(), 2) << "its opaque middle, and its edges";
     EXPECT_FALSE(head.sprite->texture->IsResident());
     head.Object().localScale = {2.5f, 2.5f};
     app->Draw();
