@@ -101,10 +101,14 @@ std::vector<Page> Paginate(const std::vector<BakedSprite>& sprites) {
 
 std::string IndexEntry(const BakedSprite& sprite, std::size_t page, TexelRect at) {
     const auto& [id, bounds, slice, image] = sprite;
+    // Opaque white all over, it looks the same drawn in its tint alone, which costs less.
+    const bool white = std::ranges::all_of(image.texels, [](const Texel& texel) {
+        return texel == Texel{255, 255, 255, 255};
+    });
     return fmt::format(
-        R"(  "{}": {{"page": {}, "texels": [{}, {}, {}, {}], "box": [{:g}, {:g}, {:g}, {:g}], "slice": [{:g}, {:g}, {:g}, {:g}]}})",
+        R"(  "{}": {{"page": {}, "texels": [{}, {}, {}, {}], "box": [{:g}, {:g}, {:g}, {:g}], "slice": [{:g}, {:g}, {:g}, {:g}], "white": {}}})",
         id, page, at.x, at.y, at.width, at.height, bounds.x, bounds.y, bounds.width, bounds.height, slice[0], slice[1],
-        slice[2], slice[3]);
+        slice[2], slice[3], white);
 }
 
 /// The parts as one list of numbers: x, y, width, height and 1, or 2 where it is opaque, for each.

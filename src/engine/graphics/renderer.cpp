@@ -89,6 +89,33 @@ constexpr float kFlatQuadColor = 0.002f;
 
 constexpr Rect kNoArea{{1e30f, 1e30f}, {-1e30f, -1e30f}};
 
+// Opaque boxes that hide what lies under them: smaller ones hide too little to be worth looking for.
+constexpr float kLeastHiderArea = 4096;
+constexpr std::size_t kMostHiders = 64;
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
+            {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
+}
+
+bool IsEmpty(const Rect& rect) {
+    return !(rect.min.x < rect.max.x && rect.min.y < rect.max.y);
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+}
+
+// Four corners that run round a rectangle square to the axes.
+bool IsBox(std::span<const Vertex> corners) {
+    if (corners.size() != 4) return false;
+    const auto x = [&](std::size_t i) { return corners[i].position.x; };
+    const auto y = [&](std::size_t i) { return corners[i].position.y; };
+    return (x(0) == x(3) && x(1) == x(2) && y(0) == y(1) && y(2) == y(3)) ||
+           (x(0) == x(1) && x(2) == x(3) && y(0) == y(3) && y(1) == y(2));
+}
+
 // More than an edge in common.
 bool Overlap(const Rect& a, const Rect& b) {
     return a.max.x > b.min.x && a.min.x < b.max.x && a.max.y > b.min.y && a.min.y < b.max.y;
@@ -143,7 +170,9 @@ public:
         return map;
     }
 
-    bool IsSquare() const { return perV_[0] == 0 && perU_[1] == 0; }
+    // Whether x follows u alone (axis 0), or y follows v alone.
+    bool Keeps(int axis) const { return axis == 0 ? perV_[0] == 0 : perU_[1] == 0; }
+    bool IsSquare() const { return Keeps(0) && Keeps(1); }
 
     Vertex At(Vec2 uv) const {
         const Vec2 step = uv - origin_.uv;
@@ -186,7 +215,7 @@ public:
         uvBounds_ = {corners[0].uv, corners[0].uv};
         for (const Vertex& corner : corners) uvBounds_ = uvBounds_.Including(corner.uv);
         // A rectangle in both spaces, as most sprites are, is cut to rectangles at once.
-        isBox_ = corners.size() == 4 && IsSquare();
+        isBox_ = corners.size() == 4 && map.IsSquare();
         for (const Vertex& corner : corners) {
             isBox_ = isBox_ && (corner.uv.x == uvBounds_.min.x || corner.uv.x == uvBounds_.max.x) &&
                      (corner.uv.y == uvBounds_.min.y || corner.uv.y == uvBounds_.max.y);
@@ -196,8 +225,7 @@ public:
     }
 
     const Rect& UvBounds() const { return uvBounds_; }
-    // Where x follows u alone and y follows v alone.
-    bool IsSquare() const { return map_.IsSquare(); }
+    const UvMap& Map() const { return map_; }
 
     // Calls emit(piece) with the shape's part inside `box`, if it has one.
     template <class Emit>
@@ -295,7 +323,7 @@ private:
             if (std::pair(b->position.x, b->position.y) < std::pair(a->position.x, a->position.y)) std::swap(a, b);
             Vertex vertex = Mix(*a, *b, (at - Axis(a->uv, axis)) / (Axis(b->uv, axis) - Axis(a->uv, axis)));
             SetAxis(vertex.uv, axis, at);
-            if (IsSquare()) SetAxis(vertex.position, axis, Axis(map_.At(vertex.uv).position, axis));
+            if (map_.Keeps(axis)) SetAxis(vertex.position, axis, Axis(map_.At(vertex.uv).position, axis));
             return {vertex, edge, false};
         }
         Vec2 uv = Lerp(from.vertex.uv, to.vertex.uv,
@@ -364,6 +392,7 @@ void Renderer::BeginFrame() {
     view_ = {};
     drawCalls_ = 0;
     filled_ = {};
+    commandCount_ = 0;
     SetClip(std::nullopt);
     SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
     SDL_RenderClear(target_);
@@ -373,6 +402,7 @@ void Renderer::BeginFrame() {
 
 void Renderer::EndFrame() {
     Flush();
+    DrawCommands();
 }
 
 void Renderer::Present() {
@@ -400,8 +430,6 @@ void Renderer::SetClip(std::optional<Rect> clip) {
     if (clip == clip_) return;
     Flush();
     clip_ = clip;
-    const SDL_Rect pixels = clip ? ToPixels({clip->min * pixelScale_, clip->max * pixelScale_}) : SDL_Rect{};
-    SDL_RenderSetClipRect(target_, clip ? &pixels : nullptr);
 }
 
 Vec2 Renderer::WindowToInterface(Vec2 point) const {
@@ -418,7 +446,7 @@ void Renderer::DrawSprite(const Sprite& sprite, const Affine& place, const Paint
 }
 
 void Renderer::DrawStretched(const Sprite& sprite, const Rect& area, const Affine& place, const Paint& paint) {
-    DrawPart(sprite.texture, area, sprite.uv, place, paint);
+    DrawPart(Source(sprite, paint), area, sprite.uv, place, paint);
 }
 
 void Renderer::DrawSliced(const Sprite& sprite, const Rect& area, const Affine& place, const Paint& paint) {
@@ -433,10 +461,15 @@ void Renderer::DrawSliced(const Sprite& sprite, const Rect& area, const Affine& 
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
             if (x[column + 1] <= x[column] || y[row + 1] <= y[row]) continue;
-            DrawPart(sprite.texture, {{x[column], y[row]}, {x[column + 1], y[row + 1]}},
+            DrawPart(Source(sprite, paint), {{x[column], y[row]}, {x[column + 1], y[row + 1]}},
                      {{u[column], v[row]}, {u[column + 1], v[row + 1]}}, place, paint);
         }
     }
+}
+
+Texture* Renderer::Source(const Sprite& sprite, const Paint& paint) {
+    // A white sprite still needs its texture for the white of a flash.
+    return sprite.white && paint.flash <= 0 ? nullptr : sprite.texture;
 }
 
 void Renderer::FillRect(const Rect& area, Color color, const Affine& place) {
@@ -499,10 +532,10 @@ void Renderer::DrawConvex(std::span<const Vertex> corners, const Paint& paint) {
     covered_.push_back(kNoArea);
     if (flash_.texture) {
         AddPiece(corners, false);
-        for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
-            for (const Vertex* corner : {&corners[0], &corners[i], &corners[i + 1]})
-                Append(flash_, {corner->position, corner->uv, Color{}.WithAlpha(corner->color.a * paint.flash)});
-        }
+        std::array<Vertex, kMostCorners> white;
+        for (std::size_t i = 0; i < corners.size(); ++i)
+            white[i] = {corners[i].position, corners[i].uv, Color{}.WithAlpha(corners[i].color.a * paint.flash)};
+        AddTo(flash_, std::span(white).first(corners.size()), BoundsOf(corners));
         return;
     }
     // Filled with the colours alone, or with texels that are all opaque, a shape in opaque colours hides all under it.
@@ -524,15 +557,34 @@ void Renderer::DrawConvex(std::span<const Vertex> corners, const Paint& paint) {
         return;
     }
     ShapeCutter cutter(corners, *map);
-    if (cutter.IsSquare()) {
-        shape->ForEachPart(cutter.UvBounds(), [&](const TextureShape::Part& part) {
-            cutter.Cut(part.uv, [&](std::span<const Vertex> piece) { AddPiece(piece, canHide && part.opaque); });
+    const auto add = [&](bool opaque) {
+        return [this, opaque](std::span<const Vertex> piece) { AddPiece(piece, opaque); };
+    };
+    if (map->IsSquare()) {
+        shape->ForEachPart(cutter.UvBounds(),
+                           [&](const TextureShape::Part& part) { cutter.Cut(part.uv, add(canHide && part.opaque)); });
+        return;
+    }
+    // Where only rows (or only columns) of the texture stay lines of pixels, parts are cut in single rows (or columns)
+    // of cells, so that pieces side by side share whole edges.
+    const int across = map->Keeps(1) ? 1 : map->Keeps(0) ? 0 : -1;
+    if (across >= 0) {
+        const Rect& bounds = cutter.UvBounds();
+        shape->ForEachPart(bounds, [&](const TextureShape::Part& part) {
+            const float from = std::max(Axis(part.uv.min, across), Axis(bounds.min, across));
+            const float to = std::min(Axis(part.uv.max, across), Axis(bounds.max, across));
+            for (int line = shape->LineAfter(across, from); shape->Line(across, line - 1) < to; ++line) {
+                Rect box = part.uv;
+                SetAxis(box.min, across, std::max(Axis(part.uv.min, across), shape->Line(across, line - 1)));
+                SetAxis(box.max, across, std::min(Axis(part.uv.max, across), shape->Line(across, line)));
+                cutter.Cut(box, add(canHide && part.opaque));
+            }
         });
         return;
     }
     Rect ink = kNoArea;
     shape->ForEachPart(cutter.UvBounds(), [&](const TextureShape::Part& part) { ink = Union(ink, part.uv); });
-    if (ink.min.x < ink.max.x) cutter.Cut(ink, [&](std::span<const Vertex> piece) { AddPiece(piece, false); });
+    if (ink.min.x < ink.max.x) cutter.Cut(ink, add(false));
 }
 
 void Renderer::AddPiece(std::span<const Vertex> corners, bool opaque) {
@@ -548,7 +600,12 @@ void Renderer::AddPiece(std::span<const Vertex> corners, bool opaque) {
     } else {
         covered_.back() = Union(covered_.back(), bounds);
     }
-    Batch& batch = opaque ? opaque_ : batch_;
+    AddTo(opaque ? opaque_ : batch_, corners, bounds);
+}
+
+void Renderer::AddTo(Batch& batch, std::span<const Vertex> corners, const Rect& bounds) {
+    batch.pieces.push_back({static_cast<std::uint32_t>(batch.vertices.size()),
+                            static_cast<std::uint32_t>(3 * (corners.size() - 2)), bounds, IsBox(corners)});
     for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
         for (const Vertex* corner : {&corners[0], &corners[i], &corners[i + 1]}) Append(batch, *corner);
     }
@@ -571,34 +628,89 @@ void Renderer::Flush() {
 
 void Renderer::Send(Batch& batch) {
     if (batch.vertices.empty()) return;
-    Texture* texture = batch.texture;
-    if (texture && !texture->handle_) Load(*texture);
-    SDL_Texture* handle = texture ? texture->handle_ : nullptr;
-    if (handle || !texture) {
+    if (commandCount_ == commands_.size()) commands_.emplace_back();
+    Command& command = commands_[commandCount_++];
+    command.batch.texture = batch.texture;
+    command.batch.blend = batch.blend;
+    std::swap(command.batch.vertices, batch.vertices);
+    std::swap(command.batch.pieces, batch.pieces);
+    batch.vertices.clear();
+    batch.pieces.clear();
+    command.clip = clip_ ? std::optional(Rect{clip_->min * pixelScale_, clip_->max * pixelScale_}) : std::nullopt;
+}
+
+void Renderer::DrawCommands() {
+    const auto commands = std::span(commands_).first(commandCount_);
+    commandCount_ = 0;
+    // From the front back: a piece inside an opaque box drawn later is never seen.
+    hiders_.clear();
+    const Rect view{{}, viewport_.Size()};
+    for (auto command = commands.rbegin(); command != commands.rend(); ++command) {
+        const Rect clip = command->clip ? Intersection(*command->clip, view) : view;
+        const bool hides = command->batch.blend == Blend::Opaque;
+        for (auto piece = command->batch.pieces.rbegin(); piece != command->batch.pieces.rend(); ++piece) {
+            const Rect seen = Intersection(piece->bounds, clip);
+            if (IsEmpty(seen) || std::ranges::any_of(hiders_, [&](const Rect& hider) { return Holds(hider, seen); })) {
+                piece->count = 0;
+                continue;
+            }
+            if (!hides || !piece->isBox || seen.Width() * seen.Height() < kLeastHiderArea) continue;
+            if (hiders_.size() < kMostHiders) {
+                hiders_.push_back(seen);
+                continue;
+            }
+            const auto smallest =
+                std::ranges::min_element(hiders_, {}, [](const Rect& r) { return r.Width() * r.Height(); });
+            if (smallest->Width() * smallest->Height() < seen.Width() * seen.Height()) *smallest = seen;
+        }
+    }
+
+    std::optional<Rect> clip;
+    SDL_RenderSetClipRect(target_, nullptr);
+    for (Command& command : commands) {
+        Batch& batch = command.batch;
+        shown_.clear();
+        for (const Piece& piece : batch.pieces) {
+            shown_.insert(shown_.end(), batch.vertices.begin() + piece.first,
+                          batch.vertices.begin() + piece.first + piece.count);
+        }
+        if (shown_.empty()) continue;
+        if (command.clip != clip) {
+            clip = command.clip;
+            const SDL_Rect pixels = clip ? ToPixels(*clip) : SDL_Rect{};
+            SDL_RenderSetClipRect(target_, clip ? &pixels : nullptr);
+        }
+        Texture* texture = batch.texture;
+        if (texture && !texture->handle_) Load(*texture);
+        SDL_Texture* handle = texture ? texture->handle_ : nullptr;
+        if (texture && !handle) continue;
         if (handle) {
             SDL_SetTextureBlendMode(handle, ToSdl(batch.blend));
         } else {
             SDL_SetRenderDrawBlendMode(target_, ToSdl(batch.blend));
         }
-        const BatchVertex& first = batch.vertices.front();
+        const BatchVertex& first = shown_.front();
         constexpr int kStride = sizeof(BatchVertex);
         SDL_RenderGeometryRaw(target_, handle, &first.position.x, kStride,
                               reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
-                              static_cast<int>(batch.vertices.size()), nullptr, 0, 0);
+                              static_cast<int>(shown_.size()), nullptr, 0, 0);
         ++drawCalls_;
         const Rect bounds =
-            clip_ ? Rect{clip_->min * pixelScale_, clip_->max * pixelScale_} : Rect{{}, viewport_.Size()};
+            command.clip ? Intersection(*command.clip, {{}, viewport_.Size()}) : Rect{{}, viewport_.Size()};
         double& filled = filled_[static_cast<std::size_t>(batch.blend)];
-        for (std::size_t i = 0; i + 2 < batch.vertices.size(); i += 3) {
-            filled += CoveredArea(
-                {batch.vertices[i].position, batch.vertices[i + 1].position, batch.vertices[i + 2].position}, bounds);
-        }
+        for (std::size_t i = 0; i + 2 < shown_.size(); i += 3)
+            filled += CoveredArea({shown_[i].position, shown_[i + 1].position, shown_[i + 2].position}, bounds);
     }
-    batch.vertices.clear();
+    SDL_RenderSetClipRect(target_, nullptr);
 }
 
 void Renderer::FlushIfUsing(const Texture& texture) {
-    if (batch_.texture == &texture || flash_.texture == &texture) Flush();
+    const auto uses = [&texture](const Command& command) { return command.batch.texture == &texture; };
+    if (batch_.texture == &texture || flash_.texture == &texture ||
+        std::any_of(commands_.begin(), commands_.begin() + static_cast<std::ptrdiff_t>(commandCount_), uses)) {
+        Flush();
+        DrawCommands();
+    }
 }
 
 std::unique_ptr<Texture> Renderer::CreateTexture(int width, int height) {

@@ -96,13 +96,30 @@ private:
         std::array<std::uint8_t, 4> color;
     };
 
+    // A convex run of a batch's vertices.
+    struct Piece {
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+        Rect bounds;
+        bool isBox = false;  // A rectangle square to the pixels, which it covers exactly.
+    };
+
     struct Batch {
         Texture* texture = nullptr;
         Blend blend = Blend::Alpha;
         std::vector<BatchVertex> vertices;
+        std::vector<Piece> pieces;
+    };
+
+    // A batch that was sent, kept until the frame ends so that what a later opaque box hides is not drawn at all.
+    struct Command {
+        Batch batch;
+        std::optional<Rect> clip;  // In pixels.
     };
 
     void FitView();
+    // The texture to draw a sprite from, or none where its tint alone looks the same.
+    static Texture* Source(const Sprite& sprite, const Paint& paint);
     void DrawPart(Texture* texture, const Rect& area, const Rect& uv, const Affine& place, const Paint& paint);
     // Each run of `corners` vertices is a convex shape.
     void DrawShapes(Texture* texture, std::span<const Vertex> vertices, std::size_t corners, const Paint& paint);
@@ -110,8 +127,11 @@ private:
     void DrawConvex(std::span<const Vertex> corners, const Paint& paint);
     // Adds a convex piece of the shape that is being drawn, which no other piece of it overlaps.
     void AddPiece(std::span<const Vertex> corners, bool opaque);
+    void AddTo(Batch& batch, std::span<const Vertex> corners, const Rect& bounds);
     void Append(Batch& batch, const Vertex& vertex);
     void Send(Batch& batch);
+    // Draws the commands, without the pieces that later opaque boxes hide.
+    void DrawCommands();
     void FlushIfUsing(const Texture& texture);
     using Texel = std::array<std::uint8_t, 4>;
     bool Upload(Texture& texture, const std::function<bool(std::span<Texel>)>& fillRows);
@@ -130,6 +150,10 @@ private:
     Batch flash_;
     // Where the earlier shapes of batch_ and flash_ lie, in pixels; the last one grows with the shape being drawn.
     std::vector<Rect> covered_;
+    std::vector<Command> commands_;
+    std::size_t commandCount_ = 0;
+    std::vector<Rect> hiders_;
+    std::vector<BatchVertex> shown_;
     std::vector<Texture*> resident_;
     int drawCalls_ = 0;
     std::array<double, 3> filled_{};

@@ -70,8 +70,11 @@ void SpriteLibrary::Load(const std::string& name, Atlas& atlas) const {
             const Vec2 texel{1 / static_cast<float>(page->Width()), 1 / static_cast<float>(page->Height())};
             const Rect texels = ReadRect(entry.at("texels"));
             const auto [left, top, right, bottom] = entry.at("slice").get<std::array<float, 4>>();
-            atlas.sprites[id] = {
-                page, {texels.min * texel, texels.max * texel}, ReadRect(entry.at("box")), {left, top, right, bottom}};
+            atlas.sprites[id] = {page,
+                                 {texels.min * texel, texels.max * texel},
+                                 ReadRect(entry.at("box")),
+                                 {left, top, right, bottom},
+                                 entry.at("white").get<bool>()};
         }
     } catch (const std::exception& error) {
         throw ContentError(fmt::format("{}/index.json: {}", folder, error.what()));
