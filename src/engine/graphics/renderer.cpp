@@ -426,6 +426,11 @@ void Renderer::SaveScreenshot(const std::string& file) const {
     }
 }
 
+std::array<double, 3> Renderer::Filled() const {
+    const double view = std::max(viewport_.Width() * viewport_.Height(), 1.0f);
+    return {filled_[0] / view, filled_[1] / view, filled_[2] / view};
+}
+
 void Renderer::SetClip(std::optional<Rect> clip) {
     if (clip == clip_) return;
     Flush();
@@ -636,6 +641,7 @@ void Renderer::Send(Batch& batch) {
     std::swap(command.batch.pieces, batch.pieces);
     batch.vertices.clear();
     batch.pieces.clear();
+    command.rest.clear();
     command.clip = clip_ ? std::optional(Rect{clip_->min * pixelScale_, clip_->max * pixelScale_}) : std::nullopt;
 }
 
@@ -650,7 +656,8 @@ void Renderer::DrawCommands() {
         const bool hides = command->batch.blend == Blend::Opaque;
         for (auto piece = command->batch.pieces.rbegin(); piece != command->batch.pieces.rend(); ++piece) {
             const Rect seen = Intersection(piece->bounds, clip);
-            if (IsEmpty(seen) || std::ranges::any_of(hiders_, [&](const Rect& hider) { return Holds(hider, seen); })) {
+            if (IsEmpty(seen) || std::ranges::any_of(hiders_, [&](const Rect& hider) { return Holds(hider, seen); }) ||
+                (piece->isBox && !Uncover(*command, *piece, clip))) {
                 piece->count = 0;
                 continue;
             }
@@ -671,8 +678,8 @@ void Renderer::DrawCommands() {
         Batch& batch = command.batch;
         shown_.clear();
         for (const Piece& piece : batch.pieces) {
-            shown_.insert(shown_.end(), batch.vertices.begin() + piece.first,
-                          batch.vertices.begin() + piece.first + piece.count);
+            const auto from = (piece.isCut ? command.rest : batch.vertices).begin() + piece.first;
+            shown_.insert(shown_.end(), from, from + piece.count);
         }
         if (shown_.empty()) continue;
         if (command.clip != clip) {
@@ -702,6 +709,68 @@ void Renderer::DrawCommands() {
             filled += CoveredArea({shown_[i].position, shown_[i + 1].position, shown_[i + 2].position}, bounds);
     }
     SDL_RenderSetClipRect(target_, nullptr);
+}
+
+bool Renderer::Uncover(Command& command, Piece& piece, const Rect& clip) {
+    constexpr std::size_t kMostLeft = 16;
+    std::array<Rect, kMostLeft + 4> left;
+    std::size_t count = 1;
+    left[0] = piece.bounds;
+    for (const Rect& hider : hiders_) {
+        if (!Overlap(hider, piece.bounds)) continue;
+        // Each box left loses the hider's part, which leaves up to four: above, below, before and after it.
+        for (std::size_t i = count; i-- > 0;) {
+            const Rect box = left[i];
+            if (!Overlap(hider, box) || count + 3 > left.size()) continue;
+            left[i] = left[--count];
+            const float top = std::max(box.min.y, hider.min.y), bottom = std::min(box.max.y, hider.max.y);
+            const std::array<Rect, 4> parts{
+                Rect{box.min, {box.max.x, hider.min.y}}, Rect{{box.min.x, hider.max.y}, box.max},
+                Rect{{box.min.x, top}, {hider.min.x, bottom}}, Rect{{hider.max.x, top}, {box.max.x, bottom}}};
+            for (const Rect& part : parts) {
+                if (!IsEmpty(part) && !IsEmpty(Intersection(part, clip))) left[count++] = part;
+            }
+        }
+        if (count == 0) return false;
+        if (count > kMostLeft) break;
+    }
+    if (count == 1 && left[0] == piece.bounds) return true;
+
+    // The piece's corners, from its two triangles, and the values between them.
+    const std::vector<BatchVertex>& vertices = command.batch.vertices;
+    std::array<BatchVertex, 4> corners{vertices[piece.first], vertices[piece.first + 1], vertices[piece.first + 2],
+                                       vertices[piece.first + 5]};
+    const Rect& whole = piece.bounds;
+    const auto corner = [&](float x, float y) {
+        return *std::ranges::find_if(corners, [&](const BatchVertex& vertex) { return vertex.position == Vec2{x, y}; });
+    };
+    const BatchVertex topLeft = corner(whole.min.x, whole.min.y), topRight = corner(whole.max.x, whole.min.y);
+    const BatchVertex bottomLeft = corner(whole.min.x, whole.max.y), bottomRight = corner(whole.max.x, whole.max.y);
+    const auto at = [&](float x, float y) {
+        const float across = (x - whole.min.x) / whole.Width(), down = (y - whole.min.y) / whole.Height();
+        const auto mix = [&](float a, float b, float c, float d) {
+            return (a * (1 - across) + b * across) * (1 - down) + (c * (1 - across) + d * across) * down;
+        };
+        BatchVertex vertex{{x, y},
+                           {mix(topLeft.uv.x, topRight.uv.x, bottomLeft.uv.x, bottomRight.uv.x),
+                            mix(topLeft.uv.y, topRight.uv.y, bottomLeft.uv.y, bottomRight.uv.y)},
+                           {}};
+        for (std::size_t i = 0; i < vertex.color.size(); ++i) {
+            vertex.color[i] = static_cast<std::uint8_t>(
+                std::lround(mix(topLeft.color[i], topRight.color[i], bottomLeft.color[i], bottomRight.color[i])));
+        }
+        return vertex;
+    };
+    piece.first = static_cast<std::uint32_t>(command.rest.size());
+    piece.count = static_cast<std::uint32_t>(6 * count);
+    piece.isCut = true;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Rect& box = left[i];
+        const std::array quad{at(box.min.x, box.min.y), at(box.max.x, box.min.y), at(box.max.x, box.max.y),
+                              at(box.min.x, box.max.y)};
+        for (const std::size_t index : {0, 1, 2, 0, 2, 3}) command.rest.push_back(quad[index]);
+    }
+    return true;
 }
 
 void Renderer::FlushIfUsing(const Texture& texture) {

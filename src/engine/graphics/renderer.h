@@ -84,8 +84,8 @@ public:
     Vec2 WindowToInterface(Vec2 point) const;
     // Since BeginFrame.
     int DrawCalls() const { return drawCalls_; }
-    // Pixels covered since BeginFrame, by blend: what a software rasteriser pays for.
-    const std::array<double, 3>& Filled() const { return filled_; }
+    // How many times over the view has been covered since BeginFrame, by blend: what a software rasteriser pays for.
+    std::array<double, 3> Filled() const;
 
 private:
     friend class Texture;
@@ -102,6 +102,7 @@ private:
         std::uint32_t count = 0;
         Rect bounds;
         bool isBox = false;  // A rectangle square to the pixels, which it covers exactly.
+        bool isCut = false;  // Its vertices are in the command's `rest`.
     };
 
     struct Batch {
@@ -115,6 +116,8 @@ private:
     struct Command {
         Batch batch;
         std::optional<Rect> clip;  // In pixels.
+        // What is left of boxes that later ones hide in part.
+        std::vector<BatchVertex> rest;
     };
 
     void FitView();
@@ -130,8 +133,10 @@ private:
     void AddTo(Batch& batch, std::span<const Vertex> corners, const Rect& bounds);
     void Append(Batch& batch, const Vertex& vertex);
     void Send(Batch& batch);
-    // Draws the commands, without the pieces that later opaque boxes hide.
+    // Draws the commands, without what later opaque boxes hide.
     void DrawCommands();
+    // Cuts away what the hiders cover of a box; false if nothing is left.
+    bool Uncover(Command& command, Piece& piece, const Rect& clip);
     void FlushIfUsing(const Texture& texture);
     using Texel = std::array<std::uint8_t, 4>;
     bool Upload(Texture& texture, const std::function<bool(std::span<Texel>)>& fillRows);
