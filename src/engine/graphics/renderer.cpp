@@ -138,18 +138,6 @@ float AreaOf(std::span<const Vertex> corners) {
     return std::abs(twice) / 2;
 }
 
-Vertex Mix(const Vertex& a, const Vertex& b, float t) {
-    return {Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), Lerp(a.color, b.color, t)};
-}
-
-void SetAxis(Vec2& point, int axis, float value) {
-    (axis == 0 ? point.x : point.y) = value;
-}
-
-float Axis(const Vec2& point, int axis) {
-    return axis == 0 ? point.x : point.y;
-}
-
 // The position and colour at each point of the texture over a flat shape.
 class UvMap {
 public:
@@ -170,9 +158,8 @@ public:
         return map;
     }
 
-    // Whether x follows u alone (axis 0), or y follows v alone.
-    bool Keeps(int axis) const { return axis == 0 ? perV_[0] == 0 : perU_[1] == 0; }
-    bool IsSquare() const { return Keeps(0) && Keeps(1); }
+    // Whether x follows u alone, and y v alone.
+    bool IsSquare() const { return perV_[0] == 0 && perU_[1] == 0; }
 
     Vertex At(Vec2 uv) const {
         const Vec2 step = uv - origin_.uv;
@@ -202,162 +189,51 @@ bool LiesOn(const UvMap& map, const Vertex& corner) {
                kFlatQuadColor;
 }
 
-// Cuts a convex shape to boxes of texture coordinates. A point of a piece that lies on an edge of the shape is taken
-// along that edge, so that the shape's neighbours still meet it exactly. Where the shape is square to the axes, a
-// side of a box is one line of pixels for all the pieces on it; elsewhere pieces that meet would leave specks of
-// gaps between them, so only one box is cut there.
-class ShapeCutter {
+// A sprite's rectangle, square to the axes in both pixels and texels, as nearly all are: it is cut to the boxes of its
+// texture's shape exactly, for a side shared by two pieces is one line of pixels, and its own sides keep their pixels.
+class BoxCutter {
 public:
-    ShapeCutter(std::span<const Vertex> corners, const UvMap& map) : corners_(corners), map_(map) {
-        float twice = 0;
-        for (std::size_t i = 0; i < corners.size(); ++i) twice += Cross(corners[i].uv, Next(i).uv);
-        winding_ = twice < 0 ? -1.0f : 1.0f;
-        uvBounds_ = {corners[0].uv, corners[0].uv};
-        for (const Vertex& corner : corners) uvBounds_ = uvBounds_.Including(corner.uv);
-        // A rectangle in both spaces, as most sprites are, is cut to rectangles at once.
-        isBox_ = corners.size() == 4 && map.IsSquare();
+    // Nothing unless the corners make such a rectangle.
+    static std::optional<BoxCutter> Of(std::span<const Vertex> corners) {
+        if (corners.size() != 4) return std::nullopt;
+        const std::optional<UvMap> map = UvMap::Through(corners[0], corners[1], corners[2]);
+        if (!map || !map->IsSquare() || !LiesOn(*map, corners[3])) return std::nullopt;
+        BoxCutter cutter(*map);
+        cutter.uv_ = {corners[0].uv, corners[0].uv};
+        for (const Vertex& corner : corners) cutter.uv_ = cutter.uv_.Including(corner.uv);
         for (const Vertex& corner : corners) {
-            isBox_ = isBox_ && (corner.uv.x == uvBounds_.min.x || corner.uv.x == uvBounds_.max.x) &&
-                     (corner.uv.y == uvBounds_.min.y || corner.uv.y == uvBounds_.max.y);
-            (corner.uv.x == uvBounds_.min.x ? edgeX_[0] : edgeX_[1]) = corner.position.x;
-            (corner.uv.y == uvBounds_.min.y ? edgeY_[0] : edgeY_[1]) = corner.position.y;
+            const bool atMinU = corner.uv.x == cutter.uv_.min.x, atMinV = corner.uv.y == cutter.uv_.min.y;
+            if (!atMinU && corner.uv.x != cutter.uv_.max.x) return std::nullopt;
+            if (!atMinV && corner.uv.y != cutter.uv_.max.y) return std::nullopt;
+            cutter.sideX_[atMinU ? 0 : 1] = corner.position.x;
+            cutter.sideY_[atMinV ? 0 : 1] = corner.position.y;
         }
+        return cutter;
     }
 
-    const Rect& UvBounds() const { return uvBounds_; }
-    const UvMap& Map() const { return map_; }
+    const Rect& Uv() const { return uv_; }
 
-    // Calls emit(piece) with the shape's part inside `box`, if it has one.
-    template <class Emit>
-    void Cut(const Rect& box, Emit&& emit) {
-        if (box.min.x <= uvBounds_.min.x && box.min.y <= uvBounds_.min.y && box.max.x >= uvBounds_.max.x &&
-            box.max.y >= uvBounds_.max.y)
-            return emit(corners_);
-        if (isBox_) return emit(BoxPiece(box));
-        const std::array<Vec2, 4> boxCorners{box.min, Vec2{box.max.x, box.min.y}, box.max, Vec2{box.min.x, box.max.y}};
-        if (std::ranges::all_of(boxCorners, [this](Vec2 uv) { return StrictlyInside(uv); })) {
-            const std::array piece{map_.At(boxCorners[0]), map_.At(boxCorners[1]), map_.At(boxCorners[2]),
-                                   map_.At(boxCorners[3])};
-            return emit(piece);
-        }
-        points_.clear();
-        for (std::size_t i = 0; i < corners_.size(); ++i) points_.push_back({corners_[i], static_cast<int>(i), true});
-        Clip(0, box.min.x, true);
-        Clip(0, box.max.x, false);
-        Clip(1, box.min.y, true);
-        Clip(1, box.max.y, false);
-        if (points_.size() < 3) return;
-        std::array<Vertex, kMostPoints> piece;
-        for (std::size_t i = 0; i < points_.size(); ++i) piece[i] = points_[i].vertex;
-        emit(std::span(piece).first(points_.size()));
-    }
-
-private:
-    // A polygon cut by the four sides of a box.
-    static constexpr std::size_t kMostPoints = Renderer::kMostCorners + 4;
-
-    // A corner of a piece, with the edge of the shape that it lies on; a corner of the shape lies on that one and on
-    // the edge before.
-    struct Point {
-        Vertex vertex;
-        int edge = -1;
-        bool isCorner = false;
-    };
-
-    // Room for the points of a piece, without asking the heap.
-    struct Points {
-        std::array<Point, kMostPoints> items;
-        std::size_t count = 0;
-
-        void clear() { count = 0; }
-        void push_back(const Point& point) { items[count++] = point; }
-        std::size_t size() const { return count; }
-        bool empty() const { return count == 0; }
-        const Point& operator[](std::size_t i) const { return items[i]; }
-    };
-
-    const Vertex& Next(std::size_t i) const { return corners_[(i + 1) % corners_.size()]; }
-
-    // The part of a box-shaped shape inside `box`, which overlaps it. On the shape's edges, its own corners' pixels.
-    std::array<Vertex, 4> BoxPiece(const Rect& box) const {
-        const Rect cut{{std::max(box.min.x, uvBounds_.min.x), std::max(box.min.y, uvBounds_.min.y)},
-                       {std::min(box.max.x, uvBounds_.max.x), std::min(box.max.y, uvBounds_.max.y)}};
+    // The part of the rectangle inside `box`, which overlaps it.
+    std::array<Vertex, 4> Piece(const Rect& box) const {
+        const Rect cut{{std::max(box.min.x, uv_.min.x), std::max(box.min.y, uv_.min.y)},
+                       {std::min(box.max.x, uv_.max.x), std::min(box.max.y, uv_.max.y)}};
         const auto corner = [&](Vec2 uv) {
             Vertex vertex = map_.At(uv);
-            if (uv.x == uvBounds_.min.x || uv.x == uvBounds_.max.x)
-                vertex.position.x = edgeX_[uv.x == uvBounds_.min.x ? 0 : 1];
-            if (uv.y == uvBounds_.min.y || uv.y == uvBounds_.max.y)
-                vertex.position.y = edgeY_[uv.y == uvBounds_.min.y ? 0 : 1];
+            if (uv.x == uv_.min.x || uv.x == uv_.max.x) vertex.position.x = sideX_[uv.x == uv_.min.x ? 0 : 1];
+            if (uv.y == uv_.min.y || uv.y == uv_.max.y) vertex.position.y = sideY_[uv.y == uv_.min.y ? 0 : 1];
             return vertex;
         };
         return {corner(cut.min), corner({cut.max.x, cut.min.y}), corner(cut.max), corner({cut.min.x, cut.max.y})};
     }
 
-    bool StrictlyInside(Vec2 uv) const {
-        for (std::size_t i = 0; i < corners_.size(); ++i) {
-            if (!(winding_ * Cross(Next(i).uv - corners_[i].uv, uv - corners_[i].uv) > 0)) return false;
-        }
-        return true;
-    }
+private:
+    explicit BoxCutter(const UvMap& map) : map_(map) {}
 
-    bool OnEdge(const Point& point, int edge) const {
-        const int count = static_cast<int>(corners_.size());
-        return point.edge == edge || (point.isCorner && (point.edge + count - 1) % count == edge);
-    }
-
-    // The edge of the shape along which two points of a piece run, or -1.
-    int SharedEdge(const Point& a, const Point& b) const {
-        if (a.edge < 0 || b.edge < 0) return -1;
-        const int count = static_cast<int>(corners_.size());
-        if (OnEdge(b, a.edge)) return a.edge;
-        if (a.isCorner && OnEdge(b, (a.edge + count - 1) % count)) return (a.edge + count - 1) % count;
-        return -1;
-    }
-
-    Point Crossing(const Point& from, const Point& to, int axis, float at) const {
-        const int edge = SharedEdge(from, to);
-        if (edge >= 0) {
-            // From the end that comes first, so that the shape's neighbour across this edge finds the same point.
-            const Vertex* a = &corners_[static_cast<std::size_t>(edge)];
-            const Vertex* b = &Next(static_cast<std::size_t>(edge));
-            if (std::pair(b->position.x, b->position.y) < std::pair(a->position.x, a->position.y)) std::swap(a, b);
-            Vertex vertex = Mix(*a, *b, (at - Axis(a->uv, axis)) / (Axis(b->uv, axis) - Axis(a->uv, axis)));
-            SetAxis(vertex.uv, axis, at);
-            if (map_.Keeps(axis)) SetAxis(vertex.position, axis, Axis(map_.At(vertex.uv).position, axis));
-            return {vertex, edge, false};
-        }
-        Vec2 uv = Lerp(from.vertex.uv, to.vertex.uv,
-                       (at - Axis(from.vertex.uv, axis)) / (Axis(to.vertex.uv, axis) - Axis(from.vertex.uv, axis)));
-        SetAxis(uv, axis, at);
-        return {map_.At(uv), -1, false};
-    }
-
-    // Keeps what lies on one side of a line of constant u (axis 0) or v.
-    void Clip(int axis, float at, bool keepAbove) {
-        if (points_.empty()) return;
-        const auto keeps = [&](const Point& point) {
-            return keepAbove ? Axis(point.vertex.uv, axis) >= at : Axis(point.vertex.uv, axis) <= at;
-        };
-        kept_.clear();
-        for (std::size_t i = 0; i < points_.size(); ++i) {
-            const Point& point = points_[i];
-            const Point& next = points_[(i + 1) % points_.size()];
-            if (keeps(point)) kept_.push_back(point);
-            if (keeps(point) != keeps(next)) kept_.push_back(Crossing(point, next, axis, at));
-        }
-        std::swap(points_, kept_);
-    }
-
-    std::span<const Vertex> corners_;
-    const UvMap& map_;
-    float winding_ = 1;
-    Rect uvBounds_;
-    bool isBox_ = false;
-    // The pixels of the shape's sides at its least and greatest u, and v.
-    std::array<float, 2> edgeX_{};
-    std::array<float, 2> edgeY_{};
-    Points points_;
-    Points kept_;
+    UvMap map_;
+    Rect uv_;
+    // The pixels of the sides at the least and the greatest u, and v.
+    std::array<float, 2> sideX_{};
+    std::array<float, 2> sideY_{};
 };
 
 }  // namespace
@@ -552,44 +428,22 @@ void Renderer::DrawConvex(std::span<const Vertex> corners, const Paint& paint) {
     const TextureShape* shape = texture->shape_;
     if (!shape || AreaOf(corners) < kLeastCutArea) return AddPiece(corners, false);
 
-    std::optional<UvMap> map = UvMap::Through(corners[0], corners[1], corners[2]);
-    if (!map) return AddPiece(corners, false);
-    if (!std::all_of(corners.begin() + 3, corners.end(), [&](const Vertex& corner) { return LiesOn(*map, corner); })) {
-        // A shape bent by the wind is drawn as triangles, each flat.
-        for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
-            DrawConvex(std::array{corners[0], corners[i], corners[i + 1]}, paint);
-        }
-        return;
-    }
-    ShapeCutter cutter(corners, *map);
-    const auto add = [&](bool opaque) {
-        return [this, opaque](std::span<const Vertex> piece) { AddPiece(piece, opaque); };
-    };
-    if (map->IsSquare()) {
-        shape->ForEachPart(cutter.UvBounds(),
-                           [&](const TextureShape::Part& part) { cutter.Cut(part.uv, add(canHide && part.opaque)); });
-        return;
-    }
-    // Where only rows (or only columns) of the texture stay lines of pixels, parts are cut in single rows (or columns)
-    // of cells, so that pieces side by side share whole edges.
-    const int across = map->Keeps(1) ? 1 : map->Keeps(0) ? 0 : -1;
-    if (across >= 0) {
-        const Rect& bounds = cutter.UvBounds();
-        shape->ForEachPart(bounds, [&](const TextureShape::Part& part) {
-            const float from = std::max(Axis(part.uv.min, across), Axis(bounds.min, across));
-            const float to = std::min(Axis(part.uv.max, across), Axis(bounds.max, across));
-            for (int line = shape->LineAfter(across, from); shape->Line(across, line - 1) < to; ++line) {
-                Rect box = part.uv;
-                SetAxis(box.min, across, std::max(Axis(part.uv.min, across), shape->Line(across, line - 1)));
-                SetAxis(box.max, across, std::min(Axis(part.uv.max, across), shape->Line(across, line)));
-                cutter.Cut(box, add(canHide && part.opaque));
-            }
+    if (const std::optional<BoxCutter> cutter = BoxCutter::Of(corners)) {
+        shape->ForEachPart(cutter->Uv(), [&](const TextureShape::Part& part) {
+            AddPiece(cutter->Piece(part.uv), canHide && part.opaque);
         });
         return;
     }
-    Rect ink = kNoArea;
-    shape->ForEachPart(cutter.UvBounds(), [&](const TextureShape::Part& part) { ink = Union(ink, part.uv); });
-    if (ink.min.x < ink.max.x) cutter.Cut(ink, add(false));
+    // Any other shape is drawn whole, or not at all where it has no ink; opaque if it lies in an opaque part.
+    Rect uv = {corners[0].uv, corners[0].uv};
+    for (const Vertex& corner : corners) uv = uv.Including(corner.uv);
+    int parts = 0;
+    bool inOpaque = false;
+    shape->ForEachPart(uv, [&](const TextureShape::Part& part) {
+        ++parts;
+        inOpaque = part.opaque && Holds(part.uv, uv);
+    });
+    if (parts > 0) AddPiece(corners, canHide && parts == 1 && inOpaque);
 }
 
 void Renderer::AddPiece(std::span<const Vertex> corners, bool opaque) {

@@ -5,13 +5,10 @@
 namespace zentrix {
 
 TextureShape::TextureShape(int width, int height, int cell, std::span<const int> parts)
-    : texel_{1 / static_cast<float>(width), 1 / static_cast<float>(height)},
-      cell_(cell),
-      rowHeight_(static_cast<float>(cell) / static_cast<float>(height)),
-      rows_((height + cell - 1) / cell) {
+    : rowHeight_(static_cast<float>(cell) / static_cast<float>(height)), rows_((height + cell - 1) / cell) {
     constexpr std::size_t kNumbers = 5;
     if (cell <= 0 || parts.size() % kNumbers != 0) throw std::invalid_argument("a shape needs five numbers a part");
-    const Vec2 texel = texel_;
+    const Vec2 texel{1 / static_cast<float>(width), 1 / static_cast<float>(height)};
     std::vector<std::vector<std::uint32_t>> rows(static_cast<std::size_t>(rows_));
     for (std::size_t i = 0; i < parts.size(); i += kNumbers) {
         const int x = parts[i], y = parts[i + 1], w = parts[i + 2], h = parts[i + 3];
@@ -29,19 +26,6 @@ TextureShape::TextureShape(int width, int height, int cell, std::span<const int>
         rowParts_.insert(rowParts_.end(), row.begin(), row.end());
         rowStarts_.push_back(static_cast<std::uint32_t>(rowParts_.size()));
     }
-}
-
-float TextureShape::Line(int axis, int index) const {
-    // As the parts' own sides are reckoned, so that the two agree exactly.
-    const float texels = static_cast<float>(index * cell_);
-    return axis == 0 ? texels * texel_.x : texels * texel_.y;
-}
-
-int TextureShape::LineAfter(int axis, float at) const {
-    const float cellSize = static_cast<float>(cell_) * (axis == 0 ? texel_.x : texel_.y);
-    int index = static_cast<int>(std::floor(at / cellSize));
-    while (Line(axis, index) <= at) ++index;
-    return index;
 }
 
 int TextureShape::Row(float v) const {

@@ -39,15 +39,9 @@ public:
         }
     }
 
-    // The line between the cells `index - 1` and `index` across u (axis 0) or v, and the first line after a point.
-    float Line(int axis, int index) const;
-    int LineAfter(int axis, float at) const;
-
 private:
     int Row(float v) const;
 
-    Vec2 texel_;
-    int cell_;
     float rowHeight_;
     int rows_;
     std::vector<Part> parts_;
