@@ -34,9 +34,9 @@ struct Vertex {
 };
 
 // Draws into the letterboxed view, in interface units from its top left, y down. Consecutive drawings that share a
-// texture and a blend go out as one call. A large shape on an atlas page is cut to the page's ink, and its opaque
-// parts are drawn without blending, which looks the same for less fill. The game runs without a renderer too: Find()
-// is then null.
+// texture and a blend go out as one call. A large sprite on an atlas page is cut to the page's ink, its opaque parts
+// are drawn without blending, and what a later opaque rectangle covers is left out: the same picture for less fill.
+// The game runs without a renderer too: Find() is then null.
 class Renderer : public Service<Renderer> {
 public:
     // The window must outlive this. Throws if it cannot be drawn in.
@@ -70,10 +70,10 @@ public:
     // not overlap each other.
     void DrawQuad(Texture* texture, const std::array<Vertex, 4>& corners, const Paint& paint = {});
     void DrawTriangles(Texture* texture, std::span<const Vertex> vertices, const Paint& paint = {});
-    // A convex polygon; one of up to kMostCorners corners is cut whole, a larger one as triangles.
+    // A convex polygon, sent as one shape if it has up to kMostCorners corners, or else as triangles.
     void DrawPolygon(Texture* texture, std::span<const Vertex> corners, const Paint& paint = {});
     static constexpr std::size_t kMostCorners = 8;
-    // Ends the batch. The white of a flash lies over all else in its batch.
+    // Ends the batch, which is drawn at the end of the frame. The white of a flash lies over all else in its batch.
     void Flush();
 
     // A transparent texture, to be filled by Texture::Update.
