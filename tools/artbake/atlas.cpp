@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "files.h"
+#include "shape.h"
 
 namespace zentrix::artbake {
 namespace {
@@ -100,10 +101,24 @@ std::vector<Page> Paginate(const std::vector<BakedSprite>& sprites) {
 
 std::string IndexEntry(const BakedSprite& sprite, std::size_t page, TexelRect at) {
     const auto& [id, bounds, slice, image] = sprite;
+    // Opaque white all over, it looks the same drawn in its tint alone, which costs less.
+    const bool white = std::ranges::all_of(image.texels, [](const Texel& texel) {
+        return texel == Texel{255, 255, 255, 255};
+    });
     return fmt::format(
-        R"(  "{}": {{"page": {}, "texels": [{}, {}, {}, {}], "box": [{:g}, {:g}, {:g}, {:g}], "slice": [{:g}, {:g}, {:g}, {:g}]}})",
+        R"(  "{}": {{"page": {}, "texels": [{}, {}, {}, {}], "box": [{:g}, {:g}, {:g}, {:g}], "slice": [{:g}, {:g}, {:g}, {:g}], "white": {}}})",
         id, page, at.x, at.y, at.width, at.height, bounds.x, bounds.y, bounds.width, bounds.height, slice[0], slice[1],
-        slice[2], slice[3]);
+        slice[2], slice[3], white);
+}
+
+/// The parts as one list of numbers: x, y, width, height and 1, or 2 where it is opaque, for each.
+std::string ShapeList(const std::vector<ShapePart>& parts) {
+    std::string list;
+    for (const auto& [area, ink] : parts) {
+        list += fmt::format("{}{}, {}, {}, {}, {}", list.empty() ? "" : ", ", area.x, area.y, area.width, area.height,
+                            ink == Ink::opaque ? 2 : 1);
+    }
+    return list;
 }
 
 }  // namespace
@@ -122,9 +137,11 @@ void WriteAtlas(const std::vector<BakedSprite>& sprites, const std::filesystem::
         WriteFile(folder / fmt::format("page{}.qoi", number), image.EncodeQoi());
         WriteFile(folder / fmt::format("silhouette{}.qoi", number), image.Silhouette().EncodeQoi());
         const bool halved = IsFine(*page.sprites.front());
-        if (halved) WriteFile(folder / fmt::format("half{}.qoi", number), image.Halved().EncodeQoi());
-        sizes += fmt::format(R"({}{{"size": [{}, {}], "halved": {}}})", number++ == 0 ? "" : ", ", image.width,
-                             image.height, halved);
+        const Image half = halved ? image.Halved() : Image();
+        if (halved) WriteFile(folder / fmt::format("half{}.qoi", number), half.EncodeQoi());
+        sizes += fmt::format(R"({}{{"size": [{}, {}], "halved": {}, "cell": {}, "shape": [{}]}})",
+                             number++ == 0 ? "" : ",\n", image.width, image.height, halved, kShapeCell,
+                             ShapeList(FindShape(image, halved ? &half : nullptr)));
     }
     WriteFile(folder / "index.json", fmt::format("{{\"pages\": [{}], \"sprites\": {{\n{}\n}}}}\n", sizes, entries));
 }

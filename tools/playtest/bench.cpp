@@ -105,6 +105,47 @@ void Show(Driver& driver) {
     Renderer::Get().Present();
 }
 
+// How many times over the frames cover the view: the cost of drawing them in software.
+struct Fill {
+    double blendedMax = 0;
+    double opaqueMax = 0;
+
+    void Add() {
+        const auto [blended, additive, opaque] = Renderer::Get().Filled();
+        blendedMax = std::max(blendedMax, blended + additive);
+        opaqueMax = std::max(opaqueMax, opaque);
+    }
+};
+
+// The screens of a first start that stay on until the player acts, each drawn for a second.
+Json MeasureMenus(DriverOptions options, std::size_t& faults) {
+    options.draw = true;
+    Driver driver(options);
+    Json screens = Json::object();
+    const auto measure = [&](const char* name) {
+        Fill fill;
+        for (int frame = 0; frame < Time::kFrameRate; ++frame) {
+            driver.Step();
+            Show(driver);
+            fill.Add();
+        }
+        screens[name] = {{"blendedViewsMax", std::round(fill.blendedMax * 1000) / 1000},
+                         {"opaqueViewsMax", std::round(fill.opaqueMax * 1000) / 1000},
+                         {"drawCalls", Renderer::Get().DrawCalls()}};
+    };
+    driver.UntilScene("menu");
+    driver.Wait(4);
+    measure("calendar");
+    driver.Tap("ClaimGift");
+    driver.Wait(2);
+    measure("menu");
+    driver.Tap("Chapter1");
+    driver.Wait(2);
+    measure("stages");
+    faults += driver.Faults().size();
+    return screens;
+}
+
 // Plays the same fight again, drawing its busy stretch.
 Json Measure(DriverOptions options, const BusyFight& fight, std::size_t& faults) {
     options.draw = true;
@@ -123,12 +164,14 @@ Json Measure(DriverOptions options, const BusyFight& fight, std::size_t& faults)
     std::size_t frame = 0;
     int drawCallsMax = 0;
     std::vector<double> drawMs;
+    Fill fill;
     Fight(driver, Policy::play, [&] {
         if (frame++ - fight.firstFrame >= kFightFrames) return;
         const double began = WallMs();
         Show(driver);
         drawCallsMax = std::max(drawCallsMax, Renderer::Get().DrawCalls());
         drawMs.push_back(WallMs() - began);
+        fill.Add();
     });
     faults += driver.Faults().size();
     return {{"stepMsP50", Percentile(fight.stepMs, 50)},
@@ -136,6 +179,8 @@ Json Measure(DriverOptions options, const BusyFight& fight, std::size_t& faults)
             {"drawCallsMax", drawCallsMax},
             {"drawMsP50", Percentile(drawMs, 50)},
             {"drawMsP99", Percentile(drawMs, 99)},
+            {"blendedViewsMax", fill.blendedMax},
+            {"opaqueViewsMax", fill.opaqueMax},
             {"allocationsPerFrame", fight.allocationsPerFrame},
             {"enemyManagerAllocations", fight.enemyManagerAllocations},
             {"levelLoadMs", levelLoadMs}};
@@ -176,6 +221,7 @@ int RunBench(const DriverOptions& options) {
         }
         PrintLine(line);
     }
+    PrintLine({{"menus", MeasureMenus(options, faults)}});
     Driver driver(options);
     worst["heapGrowthKib"] = std::round(HeapGrowthKib(driver));
     return Finish(driver, worst, faults == 0);

@@ -1,5 +1,7 @@
 #include "engine/graphics/mesh.h"
 
+#include <stdexcept>
+
 #include "engine/core/polygon.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
@@ -15,6 +17,8 @@ constexpr float kWindWaveNumber = 0.9f;
 }  // namespace
 
 void Mesh::AddFace(Texture* texture, std::span<const Vertex> corners, std::span<const Vec2> sways) {
+    // A triangle cut by a box has seven at most.
+    if (corners.size() > Renderer::kMostCorners) throw std::logic_error("a face of a mesh has too many corners");
     Face face{texture, kNowhere, corners_.size(), corners.size()};
     float reach = 0;
     for (std::size_t i = 0; i < corners.size(); ++i) {
@@ -93,12 +97,11 @@ void Mesh::Draw(Renderer& renderer) {
         vertex.position = place.Apply(vertex.position);
         return vertex;
     };
+    std::array<Vertex, Renderer::kMostCorners> placed;
     for (const Face& face : faces_) {
         if (!face.bounds.Overlaps(view)) continue;
-        for (std::size_t i = face.first + 2; i < face.first + face.count; ++i) {
-            renderer.DrawTriangles(face.texture, std::array{corner(face.first), corner(i - 1), corner(i)},
-                                   {.blend = blend});
-        }
+        for (std::size_t i = 0; i < face.count; ++i) placed[i] = corner(face.first + i);
+        renderer.DrawPolygon(face.texture, std::span(placed).first(face.count), {.blend = blend});
     }
 }
 

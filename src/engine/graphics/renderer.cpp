@@ -4,11 +4,13 @@
 #include <SDL_image.h>
 #include <malloc.h>
 
+#include <numeric>
 #include <stdexcept>
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/graphics/page_file.h"
+#include "engine/graphics/texture_shape.h"
 
 namespace zentrix {
 namespace {
@@ -40,6 +42,197 @@ SDL_BlendMode ToSdl(Blend blend) {
 std::array<float, 4> Cuts(float from, float to, float firstBorder, float lastBorder) {
     return {from, from + firstBorder, to - lastBorder, to};
 }
+
+// The area of a triangle that lies inside `bounds`.
+double CoveredArea(std::array<Vec2, 3> corners, const Rect& bounds) {
+    const Rect own = Rect{corners[0], corners[0]}.Including(corners[1]).Including(corners[2]);
+    if (own.min.x >= bounds.min.x && own.min.y >= bounds.min.y && own.max.x <= bounds.max.x &&
+        own.max.y <= bounds.max.y)
+        return std::abs(Cross(corners[1] - corners[0], corners[2] - corners[0])) / 2;
+    std::array<Vec2, 9> polygon{corners[0], corners[1], corners[2]}, next{};
+    std::size_t count = 3;
+    // Cuts the polygon by one edge of the bounds at a time.
+    const auto cut = [&](auto inside, auto cross) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vec2 a = polygon[i], b = polygon[(i + 1) % count];
+            if (inside(a)) next[kept++] = a;
+            if (inside(a) != inside(b)) next[kept++] = cross(a, b);
+        }
+        polygon = next;
+        count = kept;
+    };
+    const auto atX = [](float x) {
+        return [x](Vec2 a, Vec2 b) { return Vec2{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
+    };
+    const auto atY = [](float y) {
+        return [y](Vec2 a, Vec2 b) { return Vec2{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; };
+    };
+    cut([&](Vec2 p) { return p.x >= bounds.min.x; }, atX(bounds.min.x));
+    cut([&](Vec2 p) { return p.x <= bounds.max.x; }, atX(bounds.max.x));
+    cut([&](Vec2 p) { return p.y >= bounds.min.y; }, atY(bounds.min.y));
+    cut([&](Vec2 p) { return p.y <= bounds.max.y; }, atY(bounds.max.y));
+    double area = 0;
+    for (std::size_t i = 1; i + 1 < count; ++i) area += Cross(polygon[i] - polygon[0], polygon[i + 1] - polygon[0]);
+    return std::abs(area) / 2;
+}
+
+// Below this many pixels, cutting a shape to its ink saves less than it costs.
+constexpr float kLeastCutArea = 2048;
+// Of where the batch lies, this many rectangles are kept apart before they are taken together.
+constexpr std::size_t kMostCovered = 32;
+// How far the fourth corner of a quad may lie off the plane of the other three.
+constexpr float kFlatQuadPixels = 0.01f;
+constexpr float kFlatQuadColor = 0.002f;
+
+constexpr Rect kNoArea{{1e30f, 1e30f}, {-1e30f, -1e30f}};
+
+// Opaque boxes that hide what lies under them: smaller ones hide too little to be worth looking for.
+constexpr float kLeastHiderArea = 4096;
+constexpr std::size_t kMostHiders = 64;
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
+            {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
+}
+
+bool IsEmpty(const Rect& rect) {
+    return !(rect.min.x < rect.max.x && rect.min.y < rect.max.y);
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+}
+
+// Four corners that run round a rectangle square to the axes.
+bool IsBox(std::span<const Vertex> corners) {
+    if (corners.size() != 4) return false;
+    const auto x = [&](std::size_t i) { return corners[i].position.x; };
+    const auto y = [&](std::size_t i) { return corners[i].position.y; };
+    return (x(0) == x(3) && x(1) == x(2) && y(0) == y(1) && y(2) == y(3)) ||
+           (x(0) == x(1) && x(2) == x(3) && y(0) == y(3) && y(1) == y(2));
+}
+
+// More than an edge in common.
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.max.x > b.min.x && a.min.x < b.max.x && a.max.y > b.min.y && a.min.y < b.max.y;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    return a.Including(b.min).Including(b.max);
+}
+
+Rect BoundsOf(std::span<const Vertex> corners) {
+    Rect bounds = kNoArea;
+    for (const Vertex& corner : corners) bounds = bounds.Including(corner.position);
+    return bounds;
+}
+
+float AreaOf(std::span<const Vertex> corners) {
+    float twice = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        twice += Cross(corners[i].position, corners[(i + 1) % corners.size()].position);
+    return std::abs(twice) / 2;
+}
+
+// The position and colour at each point of the texture over a flat shape.
+class UvMap {
+public:
+    // Nothing if the corners' texture coordinates lie on a line.
+    static std::optional<UvMap> Through(const Vertex& a, const Vertex& b, const Vertex& c) {
+        const Vec2 first = b.uv - a.uv, second = c.uv - a.uv;
+        const float determinant = Cross(first, second);
+        if (!(std::abs(determinant) > 1e-12f)) return std::nullopt;
+        UvMap map;
+        map.origin_ = a;
+        const Values from = ValuesOf(a), toFirst = ValuesOf(b), toSecond = ValuesOf(c);
+        for (std::size_t i = 0; i < from.size(); ++i) {
+            // Written so that a quad that is square to the axes in both spaces gets exact zeros across.
+            const float alongFirst = toFirst[i] - from[i], alongSecond = toSecond[i] - from[i];
+            map.perU_[i] = (alongFirst * second.y - alongSecond * first.y) / determinant;
+            map.perV_[i] = (alongSecond * first.x - alongFirst * second.x) / determinant;
+        }
+        return map;
+    }
+
+    // Whether x follows u alone, and y v alone.
+    bool IsSquare() const { return perV_[0] == 0 && perU_[1] == 0; }
+
+    Vertex At(Vec2 uv) const {
+        const Vec2 step = uv - origin_.uv;
+        Values values = ValuesOf(origin_);
+        for (std::size_t i = 0; i < values.size(); ++i) values[i] += perU_[i] * step.x + perV_[i] * step.y;
+        return {{values[0], values[1]}, uv, {values[2], values[3], values[4], values[5]}};
+    }
+
+private:
+    using Values = std::array<float, 6>;
+    static Values ValuesOf(const Vertex& vertex) {
+        return {vertex.position.x, vertex.position.y, vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a};
+    }
+
+    Vertex origin_;
+    Values perU_{};
+    Values perV_{};
+};
+
+bool LiesOn(const UvMap& map, const Vertex& corner) {
+    const Vertex expected = map.At(corner.uv);
+    const Vec2 off = expected.position - corner.position;
+    const Color& a = expected.color;
+    const Color& b = corner.color;
+    return std::abs(off.x) < kFlatQuadPixels && std::abs(off.y) < kFlatQuadPixels &&
+           std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) <
+               kFlatQuadColor;
+}
+
+// A sprite's rectangle, square to the axes in both pixels and texels, as nearly all are: it is cut to the boxes of its
+// texture's shape exactly, for a side shared by two pieces is one line of pixels, and its own sides keep their pixels.
+class BoxCutter {
+public:
+    // Nothing unless the corners make such a rectangle.
+    static std::optional<BoxCutter> Of(std::span<const Vertex> corners) {
+        if (corners.size() != 4) return std::nullopt;
+        const std::optional<UvMap> map = UvMap::Through(corners[0], corners[1], corners[2]);
+        if (!map || !map->IsSquare() || !LiesOn(*map, corners[3])) return std::nullopt;
+        BoxCutter cutter(*map);
+        cutter.uv_ = {corners[0].uv, corners[0].uv};
+        for (const Vertex& corner : corners) cutter.uv_ = cutter.uv_.Including(corner.uv);
+        for (const Vertex& corner : corners) {
+            const bool atMinU = corner.uv.x == cutter.uv_.min.x, atMinV = corner.uv.y == cutter.uv_.min.y;
+            if (!atMinU && corner.uv.x != cutter.uv_.max.x) return std::nullopt;
+            if (!atMinV && corner.uv.y != cutter.uv_.max.y) return std::nullopt;
+            cutter.sideX_[atMinU ? 0 : 1] = corner.position.x;
+            cutter.sideY_[atMinV ? 0 : 1] = corner.position.y;
+        }
+        return cutter;
+    }
+
+    const Rect& Uv() const { return uv_; }
+
+    // The part of the rectangle inside `box`, which overlaps it.
+    std::array<Vertex, 4> Piece(const Rect& box) const {
+        const Rect cut{{std::max(box.min.x, uv_.min.x), std::max(box.min.y, uv_.min.y)},
+                       {std::min(box.max.x, uv_.max.x), std::min(box.max.y, uv_.max.y)}};
+        const auto corner = [&](Vec2 uv) {
+            Vertex vertex = map_.At(uv);
+            if (uv.x == uv_.min.x || uv.x == uv_.max.x) vertex.position.x = sideX_[uv.x == uv_.min.x ? 0 : 1];
+            if (uv.y == uv_.min.y || uv.y == uv_.max.y) vertex.position.y = sideY_[uv.y == uv_.min.y ? 0 : 1];
+            return vertex;
+        };
+        return {corner(cut.min), corner({cut.max.x, cut.min.y}), corner(cut.max), corner({cut.min.x, cut.max.y})};
+    }
+
+private:
+    explicit BoxCutter(const UvMap& map) : map_(map) {}
+
+    UvMap map_;
+    Rect uv_;
+    // The pixels of the sides at the least and the greatest u, and v.
+    std::array<float, 2> sideX_{};
+    std::array<float, 2> sideY_{};
+};
 
 }  // namespace
 
@@ -104,6 +297,8 @@ void Renderer::BeginFrame() {
     FitView();
     view_ = {};
     drawCalls_ = 0;
+    filled_ = {};
+    commandCount_ = 0;
     SetClip(std::nullopt);
     SDL_SetRenderTarget(target_, frame_);
     SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
@@ -116,6 +311,7 @@ void Renderer::BeginFrame() {
 
 void Renderer::EndFrame() {
     Flush();
+    DrawCommands();
 }
 
 void Renderer::Present() {
@@ -148,12 +344,20 @@ void Renderer::SaveScreenshot(const std::string& file) const {
     }
 }
 
+Rect Renderer::DrawnArea() const {
+    return {{}, frame_ ? *frameSize_ : viewport_.Size()};
+}
+
+std::array<double, 3> Renderer::Filled() const {
+    const Vec2 drawn = DrawnArea().Size();
+    const double view = std::max(drawn.x * drawn.y, 1.0f);
+    return {filled_[0] / view, filled_[1] / view, filled_[2] / view};
+}
+
 void Renderer::SetClip(std::optional<Rect> clip) {
     if (clip == clip_) return;
     Flush();
     clip_ = clip;
-    const SDL_Rect pixels = clip ? ToPixels({clip->min * pixelScale_, clip->max * pixelScale_}) : SDL_Rect{};
-    SDL_RenderSetClipRect(target_, clip ? &pixels : nullptr);
 }
 
 Vec2 Renderer::WindowToInterface(Vec2 point) const {
@@ -171,7 +375,7 @@ void Renderer::DrawSprite(const Sprite& sprite, const Affine& place, const Paint
 }
 
 void Renderer::DrawStretched(const Sprite& sprite, const Rect& area, const Affine& place, const Paint& paint) {
-    DrawPart(sprite.texture, area, sprite.uv, place, paint);
+    DrawPart(Source(sprite, paint), area, sprite.uv, place, paint);
 }
 
 void Renderer::DrawSliced(const Sprite& sprite, const Rect& area, const Affine& place, const Paint& paint) {
@@ -186,10 +390,15 @@ void Renderer::DrawSliced(const Sprite& sprite, const Rect& area, const Affine& 
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
             if (x[column + 1] <= x[column] || y[row + 1] <= y[row]) continue;
-            DrawPart(sprite.texture, {{x[column], y[row]}, {x[column + 1], y[row + 1]}},
+            DrawPart(Source(sprite, paint), {{x[column], y[row]}, {x[column + 1], y[row + 1]}},
                      {{u[column], v[row]}, {u[column + 1], v[row + 1]}}, place, paint);
         }
     }
+}
+
+Texture* Renderer::Source(const Sprite& sprite, const Paint& paint) {
+    // A white sprite still needs its texture for the white of a flash.
+    return sprite.white && paint.flash <= 0 ? nullptr : sprite.texture;
 }
 
 void Renderer::FillRect(const Rect& area, Color color, const Affine& place) {
@@ -211,60 +420,267 @@ void Renderer::DrawPart(Texture* texture, const Rect& area, const Rect& uv, cons
 }
 
 void Renderer::DrawQuad(Texture* texture, const std::array<Vertex, 4>& corners, const Paint& paint) {
-    DrawTriangles(texture, std::array{corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]}, paint);
+    DrawShapes(texture, corners, 4, paint);
 }
 
 void Renderer::DrawTriangles(Texture* texture, std::span<const Vertex> vertices, const Paint& paint) {
+    DrawShapes(texture, vertices, 3, paint);
+}
+
+void Renderer::DrawPolygon(Texture* texture, std::span<const Vertex> corners, const Paint& paint) {
+    if (corners.size() <= kMostCorners) return DrawShapes(texture, corners, corners.size(), paint);
+    for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
+        DrawShapes(texture, std::array{corners[0], corners[i], corners[i + 1]}, 3, paint);
+    }
+}
+
+void Renderer::DrawShapes(Texture* texture, std::span<const Vertex> vertices, std::size_t corners, const Paint& paint) {
     if (paint.tint.a <= 0) return;
     Texture* twin = paint.flash > 0 && texture ? texture->whiteTwin_ : nullptr;
     if (texture != batch_.texture || paint.blend != batch_.blend || twin != flash_.texture) {
         Flush();
-        batch_.texture = texture;
+        batch_.texture = opaque_.texture = texture;
         batch_.blend = paint.blend;
         flash_.texture = twin;
     }
-    for (const Vertex& vertex : vertices) {
-        const Color color = vertex.color * paint.tint;
-        Append(batch_, vertex, color);
-        if (twin) Append(flash_, vertex, Color{}.WithAlpha(color.a * paint.flash));
+    std::array<Vertex, kMostCorners> placed;
+    for (std::size_t first = 0; first + corners <= vertices.size(); first += corners) {
+        for (std::size_t i = 0; i < corners; ++i) {
+            const Vertex& vertex = vertices[first + i];
+            placed[i] = {view_.Apply(vertex.position) * pixelScale_, vertex.uv, vertex.color * paint.tint};
+        }
+        DrawConvex(std::span(placed).first(corners), paint);
     }
 }
 
-void Renderer::Append(Batch& batch, const Vertex& vertex, Color color) const {
+void Renderer::DrawConvex(std::span<const Vertex> corners, const Paint& paint) {
+    if (covered_.size() >= kMostCovered) {
+        const Rect all = std::accumulate(covered_.begin(), covered_.end(), kNoArea, Union);
+        covered_.assign(1, all);
+    }
+    covered_.push_back(kNoArea);
+    if (flash_.texture) {
+        AddPiece(corners, false);
+        std::array<Vertex, kMostCorners> white;
+        for (std::size_t i = 0; i < corners.size(); ++i)
+            white[i] = {corners[i].position, corners[i].uv, Color{}.WithAlpha(corners[i].color.a * paint.flash)};
+        AddTo(flash_, std::span(white).first(corners.size()), BoundsOf(corners));
+        return;
+    }
+    // Filled with the colours alone, or with texels that are all opaque, a shape in opaque colours hides all under it.
+    const bool canHide = paint.blend == Blend::Alpha && std::ranges::all_of(corners, [](const Vertex& corner) {
+                             return ToByte(corner.color.a) == 255;
+                         });
+    const Texture* texture = batch_.texture;
+    if (!texture) return AddPiece(corners, canHide);
+    const TextureShape* shape = texture->shape_;
+    if (!shape || AreaOf(corners) < kLeastCutArea) return AddPiece(corners, false);
+
+    if (const std::optional<BoxCutter> cutter = BoxCutter::Of(corners)) {
+        shape->ForEachPart(cutter->Uv(), [&](const TextureShape::Part& part) {
+            AddPiece(cutter->Piece(part.uv), canHide && part.opaque);
+        });
+        return;
+    }
+    // Any other shape is drawn whole, or not at all where it has no ink; opaque if it lies in an opaque part.
+    Rect uv = {corners[0].uv, corners[0].uv};
+    for (const Vertex& corner : corners) uv = uv.Including(corner.uv);
+    int parts = 0;
+    bool inOpaque = false;
+    shape->ForEachPart(uv, [&](const TextureShape::Part& part) {
+        ++parts;
+        inOpaque = part.opaque && Holds(part.uv, uv);
+    });
+    if (parts > 0) AddPiece(corners, canHide && parts == 1 && inOpaque);
+}
+
+void Renderer::AddPiece(std::span<const Vertex> corners, bool opaque) {
+    const Rect bounds = BoundsOf(corners);
+    if (opaque) {
+        // Drawn before the batch, so nothing of the batch may lie under it.
+        const bool under = std::any_of(covered_.begin(), covered_.end() - 1,
+                                       [&](const Rect& earlier) { return Overlap(earlier, bounds); });
+        if (under) {
+            Flush();
+            covered_.push_back(kNoArea);
+        }
+    } else {
+        covered_.back() = Union(covered_.back(), bounds);
+    }
+    AddTo(opaque ? opaque_ : batch_, corners, bounds);
+}
+
+void Renderer::AddTo(Batch& batch, std::span<const Vertex> corners, const Rect& bounds) {
+    batch.pieces.push_back({static_cast<std::uint32_t>(batch.vertices.size()),
+                            static_cast<std::uint32_t>(3 * (corners.size() - 2)), bounds, IsBox(corners)});
+    for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
+        for (const Vertex* corner : {&corners[0], &corners[i], &corners[i + 1]}) Append(batch, *corner);
+    }
+}
+
+void Renderer::Append(Batch& batch, const Vertex& vertex) {
     // SDL refuses a whole batch for one texture coordinate that rounding has pushed out of range.
-    batch.vertices.push_back({view_.Apply(vertex.position) * pixelScale_,
-                              {Clamp01(vertex.uv.x), Clamp01(vertex.uv.y)},
-                              {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}});
+    batch.vertices.push_back(
+        {vertex.position,
+         {Clamp01(vertex.uv.x), Clamp01(vertex.uv.y)},
+         {ToByte(vertex.color.r), ToByte(vertex.color.g), ToByte(vertex.color.b), ToByte(vertex.color.a)}});
 }
 
 void Renderer::Flush() {
+    Send(opaque_);
     Send(batch_);
     Send(flash_);
+    covered_.clear();
 }
 
 void Renderer::Send(Batch& batch) {
     if (batch.vertices.empty()) return;
-    Texture* texture = batch.texture;
-    if (texture && !texture->handle_) Load(*texture);
-    SDL_Texture* handle = texture ? texture->handle_ : nullptr;
-    if (handle || !texture) {
+    if (commandCount_ == commands_.size()) commands_.emplace_back();
+    Command& command = commands_[commandCount_++];
+    command.batch.texture = batch.texture;
+    command.batch.blend = batch.blend;
+    std::swap(command.batch.vertices, batch.vertices);
+    std::swap(command.batch.pieces, batch.pieces);
+    batch.vertices.clear();
+    batch.pieces.clear();
+    command.rest.clear();
+    command.clip = clip_ ? std::optional(Rect{clip_->min * pixelScale_, clip_->max * pixelScale_}) : std::nullopt;
+}
+
+void Renderer::DrawCommands() {
+    const auto commands = std::span(commands_).first(commandCount_);
+    commandCount_ = 0;
+    // From the front back: a piece inside an opaque box drawn later is never seen.
+    hiders_.clear();
+    const Rect view = DrawnArea();
+    for (auto command = commands.rbegin(); command != commands.rend(); ++command) {
+        const Rect clip = command->clip ? Intersection(*command->clip, view) : view;
+        const bool hides = command->batch.blend == Blend::Opaque;
+        for (auto piece = command->batch.pieces.rbegin(); piece != command->batch.pieces.rend(); ++piece) {
+            const Rect seen = Intersection(piece->bounds, clip);
+            if (IsEmpty(seen) || std::ranges::any_of(hiders_, [&](const Rect& hider) { return Holds(hider, seen); }) ||
+                (piece->isBox && !Uncover(*command, *piece, clip))) {
+                piece->count = 0;
+                continue;
+            }
+            if (!hides || !piece->isBox || seen.Width() * seen.Height() < kLeastHiderArea) continue;
+            if (hiders_.size() < kMostHiders) {
+                hiders_.push_back(seen);
+                continue;
+            }
+            const auto smallest =
+                std::ranges::min_element(hiders_, {}, [](const Rect& r) { return r.Width() * r.Height(); });
+            if (smallest->Width() * smallest->Height() < seen.Width() * seen.Height()) *smallest = seen;
+        }
+    }
+
+    std::optional<Rect> clip;
+    SDL_RenderSetClipRect(target_, nullptr);
+    for (Command& command : commands) {
+        Batch& batch = command.batch;
+        shown_.clear();
+        for (const Piece& piece : batch.pieces) {
+            const auto from = (piece.isCut ? command.rest : batch.vertices).begin() + piece.first;
+            shown_.insert(shown_.end(), from, from + piece.count);
+        }
+        if (shown_.empty()) continue;
+        if (command.clip != clip) {
+            clip = command.clip;
+            const SDL_Rect pixels = clip ? ToPixels(*clip) : SDL_Rect{};
+            SDL_RenderSetClipRect(target_, clip ? &pixels : nullptr);
+        }
+        Texture* texture = batch.texture;
+        if (texture && !texture->handle_) Load(*texture);
+        SDL_Texture* handle = texture ? texture->handle_ : nullptr;
+        if (texture && !handle) continue;
         if (handle) {
             SDL_SetTextureBlendMode(handle, ToSdl(batch.blend));
         } else {
             SDL_SetRenderDrawBlendMode(target_, ToSdl(batch.blend));
         }
-        const BatchVertex& first = batch.vertices.front();
+        const BatchVertex& first = shown_.front();
         constexpr int kStride = sizeof(BatchVertex);
         SDL_RenderGeometryRaw(target_, handle, &first.position.x, kStride,
                               reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
-                              static_cast<int>(batch.vertices.size()), nullptr, 0, 0);
+                              static_cast<int>(shown_.size()), nullptr, 0, 0);
         ++drawCalls_;
+        const Rect bounds = command.clip ? Intersection(*command.clip, DrawnArea()) : DrawnArea();
+        double& filled = filled_[static_cast<std::size_t>(batch.blend)];
+        for (std::size_t i = 0; i + 2 < shown_.size(); i += 3)
+            filled += CoveredArea({shown_[i].position, shown_[i + 1].position, shown_[i + 2].position}, bounds);
     }
-    batch.vertices.clear();
+    SDL_RenderSetClipRect(target_, nullptr);
+}
+
+bool Renderer::Uncover(Command& command, Piece& piece, const Rect& clip) {
+    constexpr std::size_t kMostLeft = 16;
+    std::array<Rect, kMostLeft + 4> left;
+    std::size_t count = 1;
+    left[0] = piece.bounds;
+    for (const Rect& hider : hiders_) {
+        if (!Overlap(hider, piece.bounds)) continue;
+        // Each box left loses the hider's part, which leaves up to four: above, below, before and after it.
+        for (std::size_t i = count; i-- > 0;) {
+            const Rect box = left[i];
+            if (!Overlap(hider, box) || count + 3 > left.size()) continue;
+            left[i] = left[--count];
+            const float top = std::max(box.min.y, hider.min.y), bottom = std::min(box.max.y, hider.max.y);
+            const std::array<Rect, 4> parts{
+                Rect{box.min, {box.max.x, hider.min.y}}, Rect{{box.min.x, hider.max.y}, box.max},
+                Rect{{box.min.x, top}, {hider.min.x, bottom}}, Rect{{hider.max.x, top}, {box.max.x, bottom}}};
+            for (const Rect& part : parts) {
+                if (!IsEmpty(part) && !IsEmpty(Intersection(part, clip))) left[count++] = part;
+            }
+        }
+        if (count == 0) return false;
+        if (count > kMostLeft) break;
+    }
+    if (count == 1 && left[0] == piece.bounds) return true;
+
+    // The piece's corners, from its two triangles, and the values between them.
+    const std::vector<BatchVertex>& vertices = command.batch.vertices;
+    std::array<BatchVertex, 4> corners{vertices[piece.first], vertices[piece.first + 1], vertices[piece.first + 2],
+                                       vertices[piece.first + 5]};
+    const Rect& whole = piece.bounds;
+    const auto corner = [&](float x, float y) {
+        return *std::ranges::find_if(corners, [&](const BatchVertex& vertex) { return vertex.position == Vec2{x, y}; });
+    };
+    const BatchVertex topLeft = corner(whole.min.x, whole.min.y), topRight = corner(whole.max.x, whole.min.y);
+    const BatchVertex bottomLeft = corner(whole.min.x, whole.max.y), bottomRight = corner(whole.max.x, whole.max.y);
+    const auto at = [&](float x, float y) {
+        const float across = (x - whole.min.x) / whole.Width(), down = (y - whole.min.y) / whole.Height();
+        const auto mix = [&](float a, float b, float c, float d) {
+            return (a * (1 - across) + b * across) * (1 - down) + (c * (1 - across) + d * across) * down;
+        };
+        BatchVertex vertex{{x, y},
+                           {mix(topLeft.uv.x, topRight.uv.x, bottomLeft.uv.x, bottomRight.uv.x),
+                            mix(topLeft.uv.y, topRight.uv.y, bottomLeft.uv.y, bottomRight.uv.y)},
+                           {}};
+        for (std::size_t i = 0; i < vertex.color.size(); ++i) {
+            vertex.color[i] = static_cast<std::uint8_t>(
+                std::lround(mix(topLeft.color[i], topRight.color[i], bottomLeft.color[i], bottomRight.color[i])));
+        }
+        return vertex;
+    };
+    piece.first = static_cast<std::uint32_t>(command.rest.size());
+    piece.count = static_cast<std::uint32_t>(6 * count);
+    piece.isCut = true;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Rect& box = left[i];
+        const std::array quad{at(box.min.x, box.min.y), at(box.max.x, box.min.y), at(box.max.x, box.max.y),
+                              at(box.min.x, box.max.y)};
+        for (const std::size_t index : {0, 1, 2, 0, 2, 3}) command.rest.push_back(quad[index]);
+    }
+    return true;
 }
 
 void Renderer::FlushIfUsing(const Texture& texture) {
-    if (batch_.texture == &texture || flash_.texture == &texture) Flush();
+    const auto uses = [&texture](const Command& command) { return command.batch.texture == &texture; };
+    if (batch_.texture == &texture || flash_.texture == &texture ||
+        std::any_of(commands_.begin(), commands_.begin() + static_cast<std::ptrdiff_t>(commandCount_), uses)) {
+        Flush();
+        DrawCommands();
+    }
 }
 
 std::unique_ptr<Texture> Renderer::CreateTexture(int width, int height) {

@@ -47,7 +47,9 @@ struct FrameFit {
 FrameFit FitFrame(Vec2 output);
 
 // Draws into the letterboxed view, in interface units from its top left, y down. Consecutive drawings that share a
-// texture and a blend go out as one call. The game runs without a renderer too: Find() is then null.
+// texture and a blend go out as one call. A large sprite on an atlas page is cut to the page's ink, its opaque parts
+// are drawn without blending, and what a later opaque rectangle covers is left out: the same picture for less fill.
+// The game runs without a renderer too: Find() is then null.
 class Renderer : public Service<Renderer> {
 public:
     // The window must outlive this. Throws if it cannot be drawn in.
@@ -77,10 +79,14 @@ public:
     void DrawSliced(const Sprite& sprite, const Rect& area, const Affine& place = {}, const Paint& paint = {});
     void FillRect(const Rect& area, Color color, const Affine& place = {});
 
-    // A null texture draws the vertices' colours alone. A quad's corners go round it.
+    // A null texture draws the vertices' colours alone. A quad's corners go round it; the triangles of one call do
+    // not overlap each other.
     void DrawQuad(Texture* texture, const std::array<Vertex, 4>& corners, const Paint& paint = {});
     void DrawTriangles(Texture* texture, std::span<const Vertex> vertices, const Paint& paint = {});
-    // Ends the batch. The white of a flash lies over all else in its batch.
+    // A convex polygon, sent as one shape if it has up to kMostCorners corners, or else as triangles.
+    void DrawPolygon(Texture* texture, std::span<const Vertex> corners, const Paint& paint = {});
+    static constexpr std::size_t kMostCorners = 8;
+    // Ends the batch, which is drawn at the end of the frame. The white of a flash lies over all else in its batch.
     void Flush();
 
     // A transparent texture, to be filled by Texture::Update.
@@ -91,6 +97,8 @@ public:
     Vec2 WindowToInterface(Vec2 point) const;
     // Since BeginFrame.
     int DrawCalls() const { return drawCalls_; }
+    // How many times over the view has been covered since BeginFrame, by blend: what a software rasteriser pays for.
+    std::array<double, 3> Filled() const;
 
 private:
     friend class Texture;
@@ -101,18 +109,51 @@ private:
         std::array<std::uint8_t, 4> color;
     };
 
+    // A convex run of a batch's vertices.
+    struct Piece {
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+        Rect bounds;
+        bool isBox = false;  // A rectangle square to the pixels, which it covers exactly.
+        bool isCut = false;  // Its vertices are in the command's `rest`.
+    };
+
     struct Batch {
         Texture* texture = nullptr;
         Blend blend = Blend::Alpha;
         std::vector<BatchVertex> vertices;
+        std::vector<Piece> pieces;
+    };
+
+    // A batch that was sent, kept until the frame ends so that what a later opaque box hides is not drawn at all.
+    struct Command {
+        Batch batch;
+        std::optional<Rect> clip;  // In pixels.
+        // What is left of boxes that later ones hide in part.
+        std::vector<BatchVertex> rest;
     };
 
     void FitView();
     // Draws into a texture of the given size, to be scaled up when presented; none for the window's own pixels.
     void UseFrame(std::optional<Vec2> size);
+    // In pixels of what is drawn into, the window's or the frame's.
+    Rect DrawnArea() const;
+    // The texture to draw a sprite from, or none where its tint alone looks the same.
+    static Texture* Source(const Sprite& sprite, const Paint& paint);
     void DrawPart(Texture* texture, const Rect& area, const Rect& uv, const Affine& place, const Paint& paint);
-    void Append(Batch& batch, const Vertex& vertex, Color color) const;
+    // Each run of `corners` vertices is a convex shape.
+    void DrawShapes(Texture* texture, std::span<const Vertex> vertices, std::size_t corners, const Paint& paint);
+    // Corners in pixels, with their colours tinted.
+    void DrawConvex(std::span<const Vertex> corners, const Paint& paint);
+    // Adds a convex piece of the shape that is being drawn, which no other piece of it overlaps.
+    void AddPiece(std::span<const Vertex> corners, bool opaque);
+    void AddTo(Batch& batch, std::span<const Vertex> corners, const Rect& bounds);
+    void Append(Batch& batch, const Vertex& vertex);
     void Send(Batch& batch);
+    // Draws the commands, without what later opaque boxes hide.
+    void DrawCommands();
+    // Cuts away what the hiders cover of a box; false if nothing is left.
+    bool Uncover(Command& command, Piece& piece, const Rect& clip);
     void FlushIfUsing(const Texture& texture);
     using Texel = std::array<std::uint8_t, 4>;
     // Transparent without texels, which are otherwise a whole page.
@@ -128,10 +169,19 @@ private:
     Affine view_;
     std::optional<Rect> clip_;
     Batch batch_;
+    // Opaque pieces with the batch's texture, drawn before it: none of them lies under an earlier shape in it.
+    Batch opaque_{.blend = Blend::Opaque};
     // The white cover of flashing shapes, drawn over them once they are all down.
     Batch flash_;
+    // Where the earlier shapes of batch_ and flash_ lie, in pixels; the last one grows with the shape being drawn.
+    std::vector<Rect> covered_;
+    std::vector<Command> commands_;
+    std::size_t commandCount_ = 0;
+    std::vector<Rect> hiders_;
+    std::vector<BatchVertex> shown_;
     std::vector<Texture*> resident_;
     int drawCalls_ = 0;
+    std::array<double, 3> filled_{};
 };
 
 }  // namespace zentrix

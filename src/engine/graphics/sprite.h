@@ -27,6 +27,8 @@ struct Sprite {
     Rect uv;
     Rect box;  // Around the pivot, in interface units, y down.
     Borders slice;
+    // Opaque white all over: its tint alone looks the same.
+    bool white = false;
 
     Vec2 Size() const { return box.Size(); }
     // The box in world units, y up.

@@ -56,19 +56,25 @@ void SpriteLibrary::Load(const std::string& name, Atlas& atlas) const {
             const auto file = [&](std::string_view kind) {
                 return fmt::format("{}/{}{}.qoi", folder, kind, pages.size());
             };
+            const TextureShape* shape = &atlas.shapes.emplace_back(width, height, page.at("cell").get<int>(),
+                                                                   page.at("shape").get<std::vector<int>>());
             Texture* twin = &atlas.textures.emplace_back(file("silhouette"), width / 2, height / 2);
-            Texture* half = page.at("halved").get<bool>()
-                                ? &atlas.textures.emplace_back(file("half"), width / 2, height / 2, twin)
-                                : nullptr;
-            pages.push_back(&atlas.textures.emplace_back(file("page"), width, height, twin, half));
+            Texture* half =
+                page.at("halved").get<bool>()
+                    ? &atlas.textures.emplace_back(file("half"), width / 2, height / 2, twin, nullptr, shape)
+                    : nullptr;
+            pages.push_back(&atlas.textures.emplace_back(file("page"), width, height, twin, half, shape));
         }
         for (const auto& [id, entry] : index.at("sprites").items()) {
             Texture* page = pages.at(entry.at("page"));
             const Vec2 texel{1 / static_cast<float>(page->Width()), 1 / static_cast<float>(page->Height())};
             const Rect texels = ReadRect(entry.at("texels"));
             const auto [left, top, right, bottom] = entry.at("slice").get<std::array<float, 4>>();
-            atlas.sprites[id] = {
-                page, {texels.min * texel, texels.max * texel}, ReadRect(entry.at("box")), {left, top, right, bottom}};
+            atlas.sprites[id] = {page,
+                                 {texels.min * texel, texels.max * texel},
+                                 ReadRect(entry.at("box")),
+                                 {left, top, right, bottom},
+                                 entry.at("white").get<bool>()};
         }
     } catch (const std::exception& error) {
         throw ContentError(fmt::format("{}/index.json: {}", folder, error.what()));

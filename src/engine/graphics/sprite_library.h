@@ -8,6 +8,7 @@
 #include "engine/core/service.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"
+#include "engine/graphics/texture_shape.h"
 
 namespace zentrix {
 
@@ -26,6 +27,7 @@ public:
 
 private:
     struct Atlas {
+        std::deque<TextureShape> shapes;
         std::deque<Texture> textures;
         std::map<std::string, Sprite, std::less<>> sprites;
     };

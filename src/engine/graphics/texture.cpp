@@ -6,8 +6,8 @@
 
 namespace zentrix {
 
-Texture::Texture(std::string file, int width, int height, Texture* whiteTwin, Texture* half)
-    : file_(std::move(file)), width_(width), height_(height), whiteTwin_(whiteTwin), half_(half) {}
+Texture::Texture(std::string file, int width, int height, Texture* whiteTwin, Texture* half, const TextureShape* shape)
+    : file_(std::move(file)), width_(width), height_(height), whiteTwin_(whiteTwin), half_(half), shape_(shape) {}
 
 Texture::~Texture() {
     Release();

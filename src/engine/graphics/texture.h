@@ -7,12 +7,16 @@ struct SDL_Texture;
 
 namespace zentrix {
 
+class TextureShape;
+
 // A picture on the graphics card. Only Renderer touches what is behind it.
 class Texture {
 public:
     // An image file, read when it is first drawn. `whiteTwin` holds the same shapes in white, for the hit flash;
-    // `half` the same picture at half the resolution, for where it is drawn small.
-    Texture(std::string file, int width, int height, Texture* whiteTwin = nullptr, Texture* half = nullptr);
+    // `half` the same picture at half the resolution, for where it is drawn small; `shape` where it has ink, which
+    // must outlive this.
+    Texture(std::string file, int width, int height, Texture* whiteTwin = nullptr, Texture* half = nullptr,
+            const TextureShape* shape = nullptr);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -34,6 +38,7 @@ private:
     int height_;
     Texture* whiteTwin_;
     Texture* half_;
+    const TextureShape* shape_;
     SDL_Texture* handle_ = nullptr;
     bool unreadable_ = false;
 };

@@ -51,6 +51,10 @@ Window::Window(const std::string& title, bool offscreen, bool fullscreen) {
 
     std::string failure = "no display to open a window on";
     if (offscreen || HasDisplay()) {
+        // Nothing is drawn by depth. Without that buffer a software driver can also skip whatever an opaque shape
+        // covers.
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
         Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         window_ =

@@ -1,3 +1,4 @@
+#include <SDL_image.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/polygon.h"
@@ -26,6 +27,32 @@ struct Watcher : Component {
     bool switchesOff = false;
 };
 
+// Draws a sprite as small quads, each too small to be cut to its ink.
+class UncutSprite : public Drawable {
+public:
+    const Sprite* sprite = nullptr;
+    Color color;
+
+    Rect WorldBounds() const override { return (Object().LocalToWorld() * kArtToWorld).Bounds(sprite->box); }
+    void Draw(Renderer& renderer) override {
+        constexpr int kSteps = 32;
+        const Affine place = Object().LocalToWorld() * kArtToWorld;
+        const auto at = [&](int column, int row) {
+            const Vec2 fraction{static_cast<float>(column) / kSteps, static_cast<float>(row) / kSteps};
+            return Vertex{place.Apply(sprite->box.min + sprite->Size() * fraction), sprite->UvAt(fraction)};
+        };
+        for (int row = 0; row < kSteps; ++row) {
+            for (int column = 0; column < kSteps; ++column) {
+                renderer.DrawQuad(sprite->texture,
+                                  {at(column, row), at(column + 1, row), at(column + 1, row + 1), at(column, row + 1)},
+                                  {.tint = color});
+            }
+        }
+    }
+};
+
+using Picture = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
 class DrawingTest : public EngineTest {
 protected:
     static SpriteRenderer& AddSprite(std::string_view name = kSprite, int order = 0) {
@@ -34,6 +61,13 @@ protected:
         drawn.sprite = &Sprites().Get(name);
         drawn.order = order;
         return drawn;
+    }
+
+    Picture Shoot() {
+        app->Draw();
+        const std::string file = dataDir.Path() + "/shot.png";
+        Renderer::Get().SaveScreenshot(file);
+        return {IMG_Load(file.c_str()), SDL_FreeSurface};
     }
 };
 
@@ -101,11 +135,68 @@ TEST_F(DrawingTest, AFineSpriteNeedsItsFullPageOnlyWhenDrawnLarge) {
     Restart(Display::Offscreen);
     SpriteRenderer& head = AddSprite("hero/thomas/head");
     app->Draw();
-    EXPECT_EQ(Renderer::Get().DrawCalls(), 1);
+    EXPECT_EQ(Renderer::Get().DrawCalls(), 2) << "its opaque middle, and its edges";
     EXPECT_FALSE(head.sprite->texture->IsResident());
     head.Object().localScale = {2.5f, 2.5f};
     app->Draw();
     EXPECT_TRUE(head.sprite->texture->IsResident());
+}
+
+TEST_F(DrawingTest, CuttingToInkAndLeavingOutWhatIsHiddenKeepsThePicture) {
+    Restart(Display::Offscreen);
+    // Ink and clear space, opaque ground in front of it, and a tinted, turned and a squeezed copy.
+    struct Placed {
+        std::string_view sprite;
+        Vec2 at;
+        float degrees = 0;
+        Vec2 scale{1, 1};
+        Color color{};
+    };
+    const std::vector<Placed> scene{{"forest/near/trunk", {-3, -4}},
+                                    {"forest/far/treeline", {-9, -3}, 0, {1.3f, 2}},
+                                    {"forest/terrain/soil", {-3, -1}},
+                                    {"forest/mid/tree_a", {3, -4}, 20, {1.2f, 1.2f}},
+                                    {"forest/mid/hedge", {-8, -1}, 0, {1, 1}, Color::Hex(0x80c0ff, 0.6f)}};
+    std::vector<SpriteRenderer*> cut;
+    for (std::size_t i = 0; i < scene.size(); ++i) {
+        SpriteRenderer& drawn = AddSprite(scene[i].sprite, static_cast<int>(i));
+        drawn.Object().localPosition = scene[i].at;
+        drawn.Object().localRotation = scene[i].degrees;
+        drawn.Object().localScale = scene[i].scale;
+        drawn.color = scene[i].color;
+        cut.push_back(&drawn);
+    }
+    const Picture cutPicture = Shoot();
+    const auto [blended, additive, opaque] = Renderer::Get().Filled();
+    EXPECT_GT(opaque, 0.3);
+
+    for (SpriteRenderer* drawn : cut) {
+        auto& whole = drawn->Object().Add<UncutSprite>();
+        whole.sprite = drawn->sprite;
+        whole.color = drawn->color;
+        whole.order = drawn->order;
+        drawn->SetVisible(false);
+    }
+    const Picture wholePicture = Shoot();
+    const auto whole = Renderer::Get().Filled();
+    EXPECT_LT(blended + opaque, 0.8 * (whole[0] + whole[2]));
+
+    ASSERT_TRUE(cutPicture && wholePicture);
+    ASSERT_EQ(cutPicture->h * cutPicture->pitch, wholePicture->h * wholePicture->pitch);
+    const auto* a = static_cast<const std::uint8_t*>(cutPicture->pixels);
+    const auto* b = static_cast<const std::uint8_t*>(wholePicture->pixels);
+    int worst = 0;
+    for (int i = 0; i < cutPicture->h * cutPicture->pitch; ++i) worst = std::max(worst, std::abs(a[i] - b[i]));
+    EXPECT_LE(worst, 1) << "rounding alone may differ";
+}
+
+TEST_F(DrawingTest, AnOpaqueBoxHidesWhatIsUnderItFromTheFill) {
+    Restart(Display::Offscreen);
+    for (int i = 0; i < 3; ++i) AddSprite("forest/terrain/soil", i);
+    app->Draw();
+    const Vec2 size = Sprites().Get("forest/terrain/soil").Size();
+    EXPECT_NEAR(Renderer::Get().Filled()[2], size.x * size.y / (kInterfaceSize.x * kInterfaceSize.y), 0.01)
+        << "one of the three";
 }
 
 TEST_F(DrawingTest, ParticlesStopOnceOnTimeAndLeaveTheSimulationsDrawsAlone) {
