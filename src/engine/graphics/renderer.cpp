@@ -126,6 +126,12 @@ Rect Union(const Rect& a, const Rect& b) {
     return a.Including(b.min).Including(b.max);
 }
 
+// Side by side, or one on the other, along a whole side of both: together they make one rectangle.
+bool Adjoins(const Rect& a, const Rect& b) {
+    return (a.min.x == b.min.x && a.max.x == b.max.x && (a.max.y == b.min.y || a.min.y == b.max.y)) ||
+           (a.min.y == b.min.y && a.max.y == b.max.y && (a.max.x == b.min.x || a.min.x == b.max.x));
+}
+
 Rect BoundsOf(std::span<const Vertex> corners) {
     Rect bounds = kNoArea;
     for (const Vertex& corner : corners) bounds = bounds.Including(corner.position);
@@ -720,13 +726,26 @@ void Renderer::DrawCommands() {
                 continue;
             }
             if (!hides || !piece->isBox || seen.Width() * seen.Height() < kLeastHiderArea) continue;
-            if (hiders_.size() < kMostHiders) {
-                hiders_.push_back(seen);
-                continue;
+            // The rows of one opaque sprite hide together what none of them hides alone.
+            Rect hider = seen;
+            for (auto next = hiders_.begin(); next != hiders_.end();) {
+                if (!Adjoins(*next, hider)) {
+                    ++next;
+                    continue;
+                }
+                hider = Union(hider, *next);
+                hiders_.erase(next);
+                next = hiders_.begin();
             }
-            const auto smallest =
-                std::ranges::min_element(hiders_, {}, [](const Rect& r) { return r.Width() * r.Height(); });
-            if (smallest->Width() * smallest->Height() < seen.Width() * seen.Height()) *smallest = seen;
+            // Largest first, for a piece is cut into a few pieces at most.
+            const auto larger = [](const Rect& a, const Rect& b) {
+                return a.Width() * a.Height() > b.Width() * b.Height();
+            };
+            if (hiders_.size() == kMostHiders) {
+                if (!larger(hider, hiders_.back())) continue;
+                hiders_.pop_back();
+            }
+            hiders_.insert(std::ranges::upper_bound(hiders_, hider, larger), hider);
         }
     }
 
