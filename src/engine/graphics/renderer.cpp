@@ -351,26 +351,36 @@ private:
     Vertex top_, bottom_;
 };
 
-// Turns parts of a texture's shape into bands across it: between two neighbouring edges of parts, one box from the
-// first ink to the last. Neighbouring bands of the same width are taken together.
+// Turns parts of a texture's shape into bands across it: between two neighbouring edges of parts, a box for each run
+// of ink, parts that touch taken together. A box that continues one of the band above grows into it.
 void MergeIntoBands(std::vector<Rect>& parts) {
     std::vector<float> edges;
     for (const Rect& part : parts) edges.insert(edges.end(), {part.min.y, part.max.y});
     std::ranges::sort(edges);
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::ranges::sort(parts, {}, [](const Rect& part) { return part.min.x; });
     std::vector<Rect> bands;
     for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
-        Rect band{{1e30f, edges[i]}, {-1e30f, edges[i + 1]}};
+        const std::size_t first = bands.size();
         for (const Rect& part : parts) {
-            if (part.min.y < band.max.y && part.max.y > band.min.y)
-                band = {{std::min(band.min.x, part.min.x), band.min.y}, {std::max(band.max.x, part.max.x), band.max.y}};
+            if (!(part.min.y < edges[i + 1] && part.max.y > edges[i])) continue;
+            if (bands.size() > first && part.min.x <= bands.back().max.x) {
+                bands.back().max.x = std::max(bands.back().max.x, part.max.x);
+            } else {
+                bands.push_back({{part.min.x, edges[i]}, {part.max.x, edges[i + 1]}});
+            }
         }
-        if (IsEmpty(band)) continue;
-        if (!bands.empty() && bands.back().max.y == band.min.y && bands.back().min.x == band.min.x &&
-            bands.back().max.x == band.max.x) {
-            bands.back().max.y = band.max.y;
-        } else {
-            bands.push_back(band);
+        for (std::size_t k = first; k < bands.size();) {
+            const auto grows =
+                std::find_if(bands.begin(), bands.begin() + static_cast<std::ptrdiff_t>(first), [&](const Rect& box) {
+                    return box.max.y == bands[k].min.y && box.min.x == bands[k].min.x && box.max.x == bands[k].max.x;
+                });
+            if (grows == bands.begin() + static_cast<std::ptrdiff_t>(first)) {
+                ++k;
+                continue;
+            }
+            grows->max.y = bands[k].max.y;
+            bands.erase(bands.begin() + static_cast<std::ptrdiff_t>(k));
         }
     }
     parts = std::move(bands);
@@ -624,8 +634,8 @@ void Renderer::DrawConvex(std::span<const Vertex> corners, const Paint& paint) {
         });
         return;
     }
-    // A swaying sprite keeps its rows level: it is cut into bands, each as wide as the ink in it, triangle by
-    // triangle as it is drawn. Any other shape is drawn whole.
+    // A swaying sprite keeps its rows level: it is cut into bands, each into its runs of ink, triangle by triangle as
+    // it is drawn. Any other shape is drawn whole.
     std::optional<RowHeights> heights = RowHeights::Of(corners);
     Rect uv = {corners[0].uv, corners[0].uv};
     for (const Vertex& corner : corners) uv = uv.Including(corner.uv);

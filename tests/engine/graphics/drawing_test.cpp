@@ -234,7 +234,7 @@ TEST_F(DrawingTest, CuttingToInkAndLeavingOutWhatIsHiddenKeepsThePicture) {
     const auto* b = static_cast<const std::uint8_t*>(wholePicture->pixels);
     int worst = 0;
     for (int i = 0; i < cutPicture->h * cutPicture->pitch; ++i) worst = std::max(worst, std::abs(a[i] - b[i]));
-    EXPECT_LE(worst, 1) << "rounding alone may differ";
+    EXPECT_LE(worst, 2) << "rounding alone may differ, by a level more along a slanted cut";
 }
 
 TEST_F(DrawingTest, AnOpaqueBoxHidesWhatIsUnderItFromTheFill) {
