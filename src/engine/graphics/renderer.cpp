@@ -4,8 +4,11 @@
 #include <SDL_image.h>
 #include <malloc.h>
 
+#include <algorithm>
+#include <bit>
 #include <numeric>
 #include <stdexcept>
+#include <tuple>
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
@@ -123,6 +126,12 @@ Rect Union(const Rect& a, const Rect& b) {
     return a.Including(b.min).Including(b.max);
 }
 
+// Side by side, or one on the other, along a whole side of both: together they make one rectangle.
+bool Adjoins(const Rect& a, const Rect& b) {
+    return (a.min.x == b.min.x && a.max.x == b.max.x && (a.max.y == b.min.y || a.min.y == b.max.y)) ||
+           (a.min.y == b.min.y && a.max.y == b.max.y && (a.max.x == b.min.x || a.min.x == b.max.x));
+}
+
 Rect BoundsOf(std::span<const Vertex> corners) {
     Rect bounds = kNoArea;
     for (const Vertex& corner : corners) bounds = bounds.Including(corner.position);
@@ -233,6 +242,149 @@ private:
     std::array<float, 2> sideX_{};
     std::array<float, 2> sideY_{};
 };
+
+// A triangle cut to the boxes of its texture's shape. A point on one of its sides is taken between that side's ends,
+// in the same order whichever triangle it belongs to, so that the two triangles of a quad meet as they did uncut;
+// any other point follows from its texture coordinates, so that pieces side by side share their corners bit for bit.
+class TriangleCutter {
+public:
+    static constexpr std::size_t kMostCorners = 7;
+
+    static std::optional<TriangleCutter> Of(const std::array<Vertex, 3>& corners) {
+        const std::optional<UvMap> map = UvMap::Through(corners[0], corners[1], corners[2]);
+        if (!map) return std::nullopt;
+        TriangleCutter cutter(*map, corners);
+        cutter.uv_ = Rect{corners[0].uv, corners[0].uv}.Including(corners[1].uv).Including(corners[2].uv);
+        return cutter;
+    }
+
+    const Rect& Uv() const { return uv_; }
+
+    // Writes the part of the triangle inside `box` to `out` and returns its number of corners.
+    std::size_t Piece(const Rect& box, std::array<Vertex, kMostCorners>& out) const {
+        std::array<Point, kMostCorners> polygon, next;
+        for (std::size_t i = 0; i < 3; ++i) polygon[i] = {corners_[i], SidesAt(i)};
+        std::size_t count = 3;
+        const auto cut = [&](int axis, float limit, bool keepAbove) {
+            std::size_t kept = 0;
+            const auto inside = [&](const Point& p) {
+                const float at = axis == 0 ? p.vertex.uv.x : p.vertex.uv.y;
+                return keepAbove ? at >= limit : at <= limit;
+            };
+            for (std::size_t i = 0; i < count; ++i) {
+                const Point &a = polygon[i], &b = polygon[(i + 1) % count];
+                if (inside(a)) next[kept++] = a;
+                if (inside(a) != inside(b)) next[kept++] = Cross(a, b, axis, limit);
+            }
+            polygon = next;
+            count = kept;
+        };
+        cut(0, box.min.x, true);
+        cut(0, box.max.x, false);
+        cut(1, box.min.y, true);
+        cut(1, box.max.y, false);
+        for (std::size_t i = 0; i < count; ++i) out[i] = polygon[i].vertex;
+        return count;
+    }
+
+private:
+    // A corner of a piece, with the triangle's sides it lies on, one bit each.
+    struct Point {
+        Vertex vertex;
+        unsigned sides = 0;
+    };
+
+    TriangleCutter(const UvMap& map, const std::array<Vertex, 3>& corners) : map_(map), corners_(corners) {}
+
+    // Side i runs from corner i to the next.
+    static unsigned SidesAt(std::size_t corner) { return 1U << corner | 1U << ((corner + 2) % 3); }
+
+    // Where the line from `a` to `b` crosses the line at `limit` of one texture coordinate.
+    Point Cross(const Point& a, const Point& b, int axis, float limit) const {
+        const auto coordinate = [axis](const Vertex& v) { return axis == 0 ? v.uv.x : v.uv.y; };
+        if (const unsigned common = a.sides & b.sides; common != 0) {
+            const std::size_t side = static_cast<std::size_t>(std::countr_zero(common));
+            Vertex from = corners_[side], to = corners_[(side + 1) % 3];
+            if (std::tie(to.uv.x, to.uv.y) < std::tie(from.uv.x, from.uv.y)) std::swap(from, to);
+            const float t = (limit - coordinate(from)) / (coordinate(to) - coordinate(from));
+            Vertex vertex{Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)};
+            (axis == 0 ? vertex.uv.x : vertex.uv.y) = limit;
+            return {vertex, 1U << side};
+        }
+        // Inside the triangle, the line runs along an earlier cut, square to the axes.
+        Vec2 uv = a.vertex.uv;
+        (axis == 0 ? uv.x : uv.y) = limit;
+        return {map_.At(uv), 0};
+    }
+
+    UvMap map_;
+    std::array<Vertex, 3> corners_;
+    Rect uv_;
+};
+
+// The height of each row of a shape whose corners lie on two rows of texels, each at one height, as a swaying
+// sprite's do: every point cut on one row of texels gets the same height, so that pieces above and below it meet.
+class RowHeights {
+public:
+    static std::optional<RowHeights> Of(std::span<const Vertex> corners) {
+        RowHeights rows;
+        rows.top_ = rows.bottom_ = corners[0];
+        for (const Vertex& corner : corners) {
+            if (corner.uv.y < rows.top_.uv.y) rows.top_ = corner;
+            if (corner.uv.y > rows.bottom_.uv.y) rows.bottom_ = corner;
+        }
+        if (!(rows.top_.uv.y < rows.bottom_.uv.y)) return std::nullopt;
+        for (const Vertex& corner : corners) {
+            const Vertex& row = corner.uv.y == rows.top_.uv.y ? rows.top_ : rows.bottom_;
+            if (corner.uv.y != row.uv.y || corner.position.y != row.position.y) return std::nullopt;
+        }
+        return rows;
+    }
+
+    float At(float v) const {
+        if (v == top_.uv.y) return top_.position.y;
+        if (v == bottom_.uv.y) return bottom_.position.y;
+        return Lerp(top_.position.y, bottom_.position.y, (v - top_.uv.y) / (bottom_.uv.y - top_.uv.y));
+    }
+
+private:
+    Vertex top_, bottom_;
+};
+
+// Turns parts of a texture's shape into bands across it: between two neighbouring edges of parts, a box for each run
+// of ink, parts that touch taken together. A box that continues one of the band above grows into it.
+void MergeIntoBands(std::vector<Rect>& parts) {
+    std::vector<float> edges;
+    for (const Rect& part : parts) edges.insert(edges.end(), {part.min.y, part.max.y});
+    std::ranges::sort(edges);
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::ranges::sort(parts, {}, [](const Rect& part) { return part.min.x; });
+    std::vector<Rect> bands;
+    for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+        const std::size_t first = bands.size();
+        for (const Rect& part : parts) {
+            if (!(part.min.y < edges[i + 1] && part.max.y > edges[i])) continue;
+            if (bands.size() > first && part.min.x <= bands.back().max.x) {
+                bands.back().max.x = std::max(bands.back().max.x, part.max.x);
+            } else {
+                bands.push_back({{part.min.x, edges[i]}, {part.max.x, edges[i + 1]}});
+            }
+        }
+        for (std::size_t k = first; k < bands.size();) {
+            const auto grows =
+                std::find_if(bands.begin(), bands.begin() + static_cast<std::ptrdiff_t>(first), [&](const Rect& box) {
+                    return box.max.y == bands[k].min.y && box.min.x == bands[k].min.x && box.max.x == bands[k].max.x;
+                });
+            if (grows == bands.begin() + static_cast<std::ptrdiff_t>(first)) {
+                ++k;
+                continue;
+            }
+            grows->max.y = bands[k].max.y;
+            bands.erase(bands.begin() + static_cast<std::ptrdiff_t>(k));
+        }
+    }
+    parts = std::move(bands);
+}
 
 }  // namespace
 
@@ -482,16 +634,36 @@ void Renderer::DrawConvex(std::span<const Vertex> corners, const Paint& paint) {
         });
         return;
     }
-    // Any other shape is drawn whole, or not at all where it has no ink; opaque if it lies in an opaque part.
+    // A swaying sprite keeps its rows level: it is cut into bands, each into its runs of ink, triangle by triangle as
+    // it is drawn. Any other shape is drawn whole.
+    std::optional<RowHeights> heights = RowHeights::Of(corners);
     Rect uv = {corners[0].uv, corners[0].uv};
     for (const Vertex& corner : corners) uv = uv.Including(corner.uv);
-    int parts = 0;
+    bands_.clear();
     bool inOpaque = false;
     shape->ForEachPart(uv, [&](const TextureShape::Part& part) {
-        ++parts;
+        bands_.push_back(part.uv);
         inOpaque = part.opaque && Holds(part.uv, uv);
     });
-    if (parts > 0) AddPiece(corners, canHide && parts == 1 && inOpaque);
+    if (bands_.empty()) return;
+    if (!heights || bands_.size() == 1) return AddPiece(corners, canHide && bands_.size() == 1 && inOpaque);
+    MergeIntoBands(bands_);
+    for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
+        const std::array triangle{corners[0], corners[i], corners[i + 1]};
+        const std::optional<TriangleCutter> cutter = TriangleCutter::Of(triangle);
+        if (!cutter) {
+            AddPiece(triangle, false);
+            continue;
+        }
+        for (const Rect& band : bands_) {
+            if (!Overlap(band, cutter->Uv())) continue;
+            std::array<Vertex, TriangleCutter::kMostCorners> piece;
+            const std::size_t count = cutter->Piece(band, piece);
+            if (count < 3) continue;
+            for (std::size_t k = 0; k < count; ++k) piece[k].position.y = heights->At(piece[k].uv.y);
+            AddPiece(std::span(piece).first(count), false);
+        }
+    }
 }
 
 void Renderer::AddPiece(std::span<const Vertex> corners, bool opaque) {
@@ -564,13 +736,26 @@ void Renderer::DrawCommands() {
                 continue;
             }
             if (!hides || !piece->isBox || seen.Width() * seen.Height() < kLeastHiderArea) continue;
-            if (hiders_.size() < kMostHiders) {
-                hiders_.push_back(seen);
-                continue;
+            // The rows of one opaque sprite hide together what none of them hides alone.
+            Rect hider = seen;
+            for (auto next = hiders_.begin(); next != hiders_.end();) {
+                if (!Adjoins(*next, hider)) {
+                    ++next;
+                    continue;
+                }
+                hider = Union(hider, *next);
+                hiders_.erase(next);
+                next = hiders_.begin();
             }
-            const auto smallest =
-                std::ranges::min_element(hiders_, {}, [](const Rect& r) { return r.Width() * r.Height(); });
-            if (smallest->Width() * smallest->Height() < seen.Width() * seen.Height()) *smallest = seen;
+            // Largest first, for a piece is cut into a few pieces at most.
+            const auto larger = [](const Rect& a, const Rect& b) {
+                return a.Width() * a.Height() > b.Width() * b.Height();
+            };
+            if (hiders_.size() == kMostHiders) {
+                if (!larger(hider, hiders_.back())) continue;
+                hiders_.pop_back();
+            }
+            hiders_.insert(std::ranges::upper_bound(hiders_, hider, larger), hider);
         }
     }
 

@@ -178,6 +178,8 @@ private:
     std::vector<Command> commands_;
     std::size_t commandCount_ = 0;
     std::vector<Rect> hiders_;
+    // The bands of ink that a shape is cut into.
+    std::vector<Rect> bands_;
     std::vector<BatchVertex> shown_;
     std::vector<Texture*> resident_;
     int drawCalls_ = 0;

@@ -51,6 +51,44 @@ public:
     }
 };
 
+// Draws a sprite with its top leant over, as the wind does, unevenly. `whole` draws each of its two triangles as small
+// ones with the same texture coordinates across them, each too small to be cut to its ink.
+class LeaningSprite : public Drawable {
+public:
+    const Sprite* sprite = nullptr;
+    bool whole = false;
+
+    Rect WorldBounds() const override { return (Object().LocalToWorld() * kArtToWorld).Bounds(sprite->box).Grown(2); }
+    void Draw(Renderer& renderer) override {
+        const Affine place = Object().LocalToWorld() * kArtToWorld;
+        const auto at = [&](Vec2 fraction, float lean) {
+            return Vertex{place.Apply(sprite->box.min + sprite->Size() * fraction) + Vec2{lean, 0},
+                          sprite->UvAt(fraction)};
+        };
+        const std::array corners{at({0, 0}, 0.9f), at({1, 0}, 0.35f), at({1, 1}, 0), at({0, 1}, 0)};
+        if (!whole) return renderer.DrawQuad(sprite->texture, corners, {});
+        constexpr int kSteps = 24;
+        for (const auto& [a, b, c] : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
+            const auto point = [&](int i, int j) {
+                const float s = static_cast<float>(i) / kSteps, t = static_cast<float>(j) / kSteps;
+                const auto mix = [&](auto Vertex::*field) {
+                    return corners[a].*field * (1 - s - t) + corners[b].*field * s + corners[c].*field * t;
+                };
+                return Vertex{mix(&Vertex::position), mix(&Vertex::uv)};
+            };
+            for (int i = 0; i < kSteps; ++i) {
+                for (int j = 0; i + j < kSteps; ++j) {
+                    renderer.DrawTriangles(sprite->texture, std::array{point(i, j), point(i + 1, j), point(i, j + 1)},
+                                           {});
+                    if (i + j + 1 < kSteps)
+                        renderer.DrawTriangles(sprite->texture,
+                                               std::array{point(i + 1, j), point(i + 1, j + 1), point(i, j + 1)}, {});
+                }
+            }
+        }
+    }
+};
+
 using Picture = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 class DrawingTest : public EngineTest {
@@ -144,7 +182,7 @@ TEST_F(DrawingTest, AFineSpriteNeedsItsFullPageOnlyWhenDrawnLarge) {
 
 TEST_F(DrawingTest, CuttingToInkAndLeavingOutWhatIsHiddenKeepsThePicture) {
     Restart(Display::Offscreen);
-    // Ink and clear space, opaque ground in front of it, and a tinted, turned and a squeezed copy.
+    // Ink and clear space, opaque ground in front of it, a tinted, turned and a squeezed copy, and two leant over.
     struct Placed {
         std::string_view sprite;
         Vec2 at;
@@ -166,6 +204,14 @@ TEST_F(DrawingTest, CuttingToInkAndLeavingOutWhatIsHiddenKeepsThePicture) {
         drawn.color = scene[i].color;
         cut.push_back(&drawn);
     }
+    std::vector<LeaningSprite*> leaning;
+    for (const auto& [name, at] : {std::pair{"forest/sky/shafts", Vec2{-2, 0}}, {"forest/near/front_fern", {6, -4}}}) {
+        auto& drawn = World::Create("Leaning").Add<LeaningSprite>();
+        drawn.sprite = &Sprites().Get(name);
+        drawn.order = static_cast<int>(scene.size() + leaning.size());
+        drawn.Object().localPosition = at;
+        leaning.push_back(&drawn);
+    }
     const Picture cutPicture = Shoot();
     const auto [blended, additive, opaque] = Renderer::Get().Filled();
     EXPECT_GT(opaque, 0.3);
@@ -177,6 +223,7 @@ TEST_F(DrawingTest, CuttingToInkAndLeavingOutWhatIsHiddenKeepsThePicture) {
         whole.order = drawn->order;
         drawn->SetVisible(false);
     }
+    for (LeaningSprite* drawn : leaning) drawn->whole = true;
     const Picture wholePicture = Shoot();
     const auto whole = Renderer::Get().Filled();
     EXPECT_LT(blended + opaque, 0.8 * (whole[0] + whole[2]));
@@ -187,7 +234,7 @@ TEST_F(DrawingTest, CuttingToInkAndLeavingOutWhatIsHiddenKeepsThePicture) {
     const auto* b = static_cast<const std::uint8_t*>(wholePicture->pixels);
     int worst = 0;
     for (int i = 0; i < cutPicture->h * cutPicture->pitch; ++i) worst = std::max(worst, std::abs(a[i] - b[i]));
-    EXPECT_LE(worst, 1) << "rounding alone may differ";
+    EXPECT_LE(worst, 2) << "rounding alone may differ, by a level more along a slanted cut";
 }
 
 TEST_F(DrawingTest, AnOpaqueBoxHidesWhatIsUnderItFromTheFill) {
