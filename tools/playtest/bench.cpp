@@ -29,6 +29,13 @@ double ThreadMs() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+// Of the whole process, with the threads that a software rasteriser draws in.
+double ProcessMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 double WallMs() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -164,13 +171,15 @@ Json Measure(DriverOptions options, const BusyFight& fight, std::size_t& faults)
     std::size_t frame = 0;
     int drawCallsMax = 0;
     std::vector<double> drawMs;
+    std::vector<double> drawCpuMs;
     Fill fill;
     Fight(driver, Policy::play, [&] {
         if (frame++ - fight.firstFrame >= kFightFrames) return;
-        const double began = WallMs();
+        const double began = WallMs(), cpuBegan = ProcessMs();
         Show(driver);
         drawCallsMax = std::max(drawCallsMax, Renderer::Get().DrawCalls());
         drawMs.push_back(WallMs() - began);
+        drawCpuMs.push_back(ProcessMs() - cpuBegan);
         fill.Add();
     });
     faults += driver.Faults().size();
@@ -179,6 +188,7 @@ Json Measure(DriverOptions options, const BusyFight& fight, std::size_t& faults)
             {"drawCallsMax", drawCallsMax},
             {"drawMsP50", Percentile(drawMs, 50)},
             {"drawMsP99", Percentile(drawMs, 99)},
+            {"drawCpuMsP50", Percentile(drawCpuMs, 50)},
             {"blendedViewsMax", fill.blendedMax},
             {"opaqueViewsMax", fill.opaqueMax},
             {"allocationsPerFrame", fight.allocationsPerFrame},

@@ -13,6 +13,8 @@ namespace {
 // The wind is one wave that runs through the world.
 constexpr float kWindRate = 1.6f;
 constexpr float kWindWaveNumber = 0.9f;
+// How much of a tile's area a polygon may leave out and still fill it whole.
+constexpr float kWholeTile = 1e-4f;
 
 }  // namespace
 
@@ -45,17 +47,34 @@ void Mesh::AddSprite(const Sprite& sprite, const Affine& place, Color tint, floa
 
 void Mesh::AddPolygon(const Sprite& tile, std::span<const Vec2> outline, Color tint) {
     const Vec2 size = tile.Size() / kArtPerWorldUnit;
-    for (const std::array<Vec2, 3>& triangle : Triangulate(outline)) {
-        const Rect bounds = kNowhere.Including(triangle[0]).Including(triangle[1]).Including(triangle[2]);
-        for (float row = std::floor(bounds.min.y / size.y); row * size.y < bounds.max.y; ++row) {
-            for (float column = std::floor(bounds.min.x / size.x); column * size.x < bounds.max.x; ++column) {
-                const Rect cell{Vec2{column, row} * size, Vec2{column + 1, row + 1} * size};
+    const std::vector<std::array<Vec2, 3>> triangles = Triangulate(outline);
+    Rect bounds = kNowhere;
+    for (const Vec2 point : outline) bounds = bounds.Including(point);
+    const auto corner = [&](Vec2 point, const Rect& cell) {
+        return Vertex{point, tile.UvAt({(point.x - cell.min.x) / size.x, (cell.max.y - point.y) / size.y}), tint};
+    };
+    std::vector<std::vector<Vec2>> pieces;
+    for (float row = std::floor(bounds.min.y / size.y); row * size.y < bounds.max.y; ++row) {
+        for (float column = std::floor(bounds.min.x / size.x); column * size.x < bounds.max.x; ++column) {
+            const Rect cell{Vec2{column, row} * size, Vec2{column + 1, row + 1} * size};
+            pieces.clear();
+            float area = 0;
+            for (const std::array<Vec2, 3>& triangle : triangles) {
+                std::vector<Vec2> piece = ClipToBox(triangle, cell);
+                if (piece.size() < 3) continue;
+                area += std::abs(SignedArea(piece));
+                pieces.push_back(std::move(piece));
+            }
+            // A tile wholly inside is one rectangle, which the renderer can cut to its ink and draw unblended.
+            if (area >= cell.Width() * cell.Height() * (1 - kWholeTile)) {
+                AddFace(tile.texture, std::array{corner(cell.min, cell), corner({cell.max.x, cell.min.y}, cell),
+                                                 corner(cell.max, cell), corner({cell.min.x, cell.max.y}, cell)});
+                continue;
+            }
+            for (const std::vector<Vec2>& piece : pieces) {
                 std::vector<Vertex> corners;
-                for (const Vec2 point : ClipToBox(triangle, cell)) {
-                    corners.push_back(
-                        {point, tile.UvAt({(point.x - cell.min.x) / size.x, (cell.max.y - point.y) / size.y}), tint});
-                }
-                if (corners.size() >= 3) AddFace(tile.texture, corners);
+                for (const Vec2 point : piece) corners.push_back(corner(point, cell));
+                AddFace(tile.texture, corners);
             }
         }
     }

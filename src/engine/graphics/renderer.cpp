@@ -20,6 +20,7 @@ namespace {
 using namespace shape_cutting;
 
 constexpr int kLargeBlockBytes = 1 << 20;
+constexpr int kKeptHeapBytes = 16 << 20;
 
 // Filtering blends two texels each way: with more than that to a pixel it skips some, and outlines break up.
 constexpr float kMostTexelsPerPixel = 1.9f;
@@ -76,6 +77,9 @@ FrameFit FitFrame(Vec2 output) {
 Renderer::Renderer(SDL_Window* window) {
     // Pages are decoded in large blocks that are freed at once. Left to itself, the allocator would keep that memory.
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    // Fixing that threshold also fixes the one above which the top of the heap is handed back, at 128 KB. The driver's
+    // buffers for each frame would then be handed back and faulted in again every frame.
+    mallopt(M_TRIM_THRESHOLD, kKeptHeapBytes);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     target_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!target_) throw std::runtime_error(fmt::format("cannot draw in the window: {}", SDL_GetError()));
