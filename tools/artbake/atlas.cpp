@@ -99,16 +99,30 @@ std::vector<Page> Paginate(const std::vector<BakedSprite>& sprites) {
     return pages;
 }
 
+// Each shape as a list of six numbers a corner: x, y, and red, green, blue and alpha from 0 to 1.
+std::string PlainList(const std::vector<PlainShape>& shapes) {
+    std::string list;
+    for (const PlainShape& shape : shapes) {
+        std::string numbers;
+        for (const auto& [x, y, rgba] : shape) {
+            numbers += fmt::format("{}{:.5g}, {:.5g}, {:.4g}, {:.4g}, {:.4g}, {:.4g}", numbers.empty() ? "" : ", ", x,
+                                   y, rgba[0], rgba[1], rgba[2], rgba[3]);
+        }
+        list += fmt::format("{}[{}]", list.empty() ? "" : ", ", numbers);
+    }
+    return list;
+}
+
 std::string IndexEntry(const BakedSprite& sprite, std::size_t page, TexelRect at) {
-    const auto& [id, bounds, slice, image] = sprite;
+    const auto& [id, bounds, slice, image, plain] = sprite;
     // Opaque white all over, it looks the same drawn in its tint alone, which costs less.
     const bool white = std::ranges::all_of(image.texels, [](const Texel& texel) {
         return texel == Texel{255, 255, 255, 255};
     });
     return fmt::format(
-        R"(  "{}": {{"page": {}, "texels": [{}, {}, {}, {}], "box": [{:g}, {:g}, {:g}, {:g}], "slice": [{:g}, {:g}, {:g}, {:g}], "white": {}}})",
+        R"(  "{}": {{"page": {}, "texels": [{}, {}, {}, {}], "box": [{:g}, {:g}, {:g}, {:g}], "slice": [{:g}, {:g}, {:g}, {:g}], "white": {}{}}})",
         id, page, at.x, at.y, at.width, at.height, bounds.x, bounds.y, bounds.width, bounds.height, slice[0], slice[1],
-        slice[2], slice[3], white);
+        slice[2], slice[3], white, plain.empty() ? "" : fmt::format(R"(, "plain": [{}])", PlainList(plain)));
 }
 
 /// The parts as one list of numbers: x, y, width, height and 1, or 2 where it is opaque, for each.

@@ -101,6 +101,16 @@ BakedSprite BakeSprite(pugi::xml_node group, const ElementIndex& index) {
     sprite.bounds = {view.x / scale, view.y / scale, view.width / scale, view.height / scale};
     if (const pugi::xml_attribute slice = group.attribute("data-slice")) sprite.slice = FourNumbers(slice);
     for (double& border : sprite.slice) border /= scale;
+    if (group.attribute("data-plain").as_bool()) {
+        if (group.attribute("data-slice")) throw std::runtime_error("data-plain and data-slice do not go together");
+        if (const std::string transform = group.attribute("transform").value(); transform != "scale(1)")
+            throw std::runtime_error("data-plain needs a sprite without a transform of its own");
+        // Its edges fade out as those of its picture do, filtered between texels.
+        sprite.plain = PlainShapes(group, index, 1.5 * scale / density);
+        for (PlainShape& shape : sprite.plain) {
+            for (PlainCorner& corner : shape) corner = {corner.x / scale, corner.y / scale, corner.rgba};
+        }
+    }
     return sprite;
 }
 

@@ -19,15 +19,22 @@ constexpr float kWholeTile = 1e-4f;
 }  // namespace
 
 void Mesh::AddFace(Texture* texture, std::span<const Vertex> corners, std::span<const Vec2> sways) {
+    std::array<Sway, Renderer::kMostCorners> own;
+    const std::size_t count = std::min({sways.size(), corners.size(), own.size()});
+    for (std::size_t i = 0; i < count; ++i) own[i] = {{sways[i], Vec2{}}, {corners[i].position.x, 0}};
+    AddFace(texture, corners, std::span(own).first(count));
+}
+
+void Mesh::AddFace(Texture* texture, std::span<const Vertex> corners, std::span<const Sway> sways) {
     // A triangle cut by a box has seven at most.
     if (corners.size() > Renderer::kMostCorners) throw std::logic_error("a face of a mesh has too many corners");
     Face face{texture, kNowhere, corners_.size(), corners.size()};
     float reach = 0;
     for (std::size_t i = 0; i < corners.size(); ++i) {
         corners_.push_back(corners[i]);
-        sways_.push_back(sways.empty() ? Vec2{} : sways[i]);
+        sways_.push_back(sways.empty() ? Sway{} : sways[i]);
         face.bounds = face.bounds.Including(corners[i].position);
-        reach = std::max(reach, sways_.back().Length());
+        reach = std::max(reach, sways_.back().reach[0].Length() + sways_.back().reach[1].Length());
     }
     face.bounds = face.bounds.Grown(reach);
     bounds_ = bounds_.Including(face.bounds.min).Including(face.bounds.max);
@@ -35,14 +42,87 @@ void Mesh::AddFace(Texture* texture, std::span<const Vertex> corners, std::span<
 }
 
 void Mesh::AddSprite(const Sprite& sprite, const Affine& place, Color tint, float sway) {
+    if (sprite.plain) return AddPlain(sprite, place, tint, sway);
     const auto corner = [&](Vec2 fraction) {
         return Vertex{(place * kArtToWorld).Apply(sprite.box.min + sprite.Size() * fraction), sprite.UvAt(fraction),
                       tint};
     };
+    // The end farthest from the pivot sways.
     const bool standing = -sprite.box.min.y > sprite.box.max.y;
     const Vec2 top{standing ? sway : 0, 0}, bottom{standing ? 0 : sway, 0};
     AddFace(sprite.texture, std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})},
             std::array{top, top, bottom, bottom});
+}
+
+void Mesh::AddPlain(const Sprite& sprite, const Affine& place, Color tint, float sway) {
+    const Affine toWorld = place * kArtToWorld;
+    const Rect& box = sprite.box;
+    // The picture's quad, as AddSprite makes it: its corners, how far each sways, and its two triangles.
+    const std::array<Vec2, 4> quad{box.min, Vec2{box.max.x, box.min.y}, box.max, Vec2{box.min.x, box.max.y}};
+    const bool standing = -box.min.y > box.max.y;
+    const std::array<float, 4> reach{standing ? sway : 0, standing ? sway : 0, standing ? 0 : sway,
+                                     standing ? 0 : sway};
+    const auto swayAt = [&](Vec2 point) {
+        const float across = Clamp01((point.x - box.min.x) / box.Width());
+        const float down = Clamp01((point.y - box.min.y) / box.Height());
+        // Above the diagonal from the top left, in the triangle of the top right corner; else in that of the bottom
+        // left one.
+        const std::array<float, 4> weight = across >= down ? std::array{1 - across, across - down, down, 0.0f}
+                                                           : std::array{1 - down, 0.0f, across, down - across};
+        Sway mixed;
+        std::size_t used = 0;
+        for (std::size_t i = 0; i < quad.size() && used < 2; ++i) {
+            if (reach[i] == 0 || weight[i] == 0) continue;
+            mixed.reach[used] = {reach[i] * weight[i], 0};
+            mixed.at[used++] = toWorld.Apply(quad[i]).x;
+        }
+        return mixed;
+    };
+    // The picture bends where its triangles meet, so a shape that sways is cut there.
+    const auto side = [&](Vec2 point) { return Cross(box.max - box.min, point - box.min); };
+    std::array<std::vector<PlainShapes::Corner>, 2> halves;
+    const auto cut = [&](std::span<const PlainShapes::Corner> shape) {
+        for (auto& half : halves) half.clear();
+        for (std::size_t i = 0; i < shape.size(); ++i) {
+            const PlainShapes::Corner &a = shape[i], &b = shape[(i + 1) % shape.size()];
+            const float sa = side(a.position), sb = side(b.position);
+            if (sa >= 0) halves[0].push_back(a);
+            if (sa <= 0) halves[1].push_back(a);
+            if ((sa > 0 && sb < 0) || (sa < 0 && sb > 0)) {
+                const float t = sa / (sa - sb);
+                const PlainShapes::Corner crossing{Lerp(a.position, b.position, t), Lerp(a.color, b.color, t)};
+                halves[0].push_back(crossing);
+                halves[1].push_back(crossing);
+            }
+        }
+    };
+    std::vector<Vertex> corners;
+    std::vector<Sway> sways;
+    const auto add = [&](std::span<const PlainShapes::Corner> shape) {
+        if (shape.size() < 3) return;
+        corners.clear();
+        sways.clear();
+        for (const auto& [position, color] : shape) {
+            corners.push_back({toWorld.Apply(position), {}, color * tint});
+            sways.push_back(swayAt(position));
+        }
+        if (corners.size() <= Renderer::kMostCorners) return AddFace(nullptr, corners, sways);
+        for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
+            AddFace(nullptr, std::array{corners[0], corners[i], corners[i + 1]},
+                    std::array{sways[0], sways[i], sways[i + 1]});
+        }
+    };
+    std::uint32_t first = 0;
+    for (const std::uint32_t end : sprite.plain->ends) {
+        const auto shape = std::span(sprite.plain->corners).subspan(first, end - first);
+        first = end;
+        if (sway == 0) {
+            add(shape);
+            continue;
+        }
+        cut(shape);
+        for (const auto& half : halves) add(half);
+    }
 }
 
 void Mesh::AddPolygon(const Sprite& tile, std::span<const Vec2> outline, Color tint) {
@@ -111,8 +191,12 @@ void Mesh::Draw(Renderer& renderer) {
     const Rect view = place.Inverse().Bounds(Camera::main->ViewRect());
     const auto corner = [&](std::size_t index) {
         Vertex vertex = corners_[index];
-        if (sways_[index] != Vec2{})
-            vertex.position += sways_[index] * std::sin(Time::Now() * kWindRate + vertex.position.x * kWindWaveNumber);
+        for (std::size_t wave = 0; wave < 2; ++wave) {
+            const Sway& sway = sways_[index];
+            if (sway.reach[wave] != Vec2{})
+                vertex.position +=
+                    sway.reach[wave] * std::sin(Time::Now() * kWindRate + sway.at[wave] * kWindWaveNumber);
+        }
         vertex.position = place.Apply(vertex.position);
         return vertex;
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -48,11 +49,21 @@ private:
         std::size_t count;
     };
 
+    // How a corner moves with the wind: as the wind at one or two places, each with its own reach.
+    struct Sway {
+        std::array<Vec2, 2> reach{};
+        std::array<float, 2> at{};  // Where along x the wind is taken.
+    };
+
+    // Each corner takes the wind where it is.
     void AddFace(Texture* texture, std::span<const Vertex> corners, std::span<const Vec2> sways = {});
+    void AddFace(Texture* texture, std::span<const Vertex> corners, std::span<const Sway> sways);
+    // Its shapes move as its picture would: each point as the corners of the quad that it would lie in.
+    void AddPlain(const Sprite& sprite, const Affine& place, Color tint, float sway);
 
     std::vector<Face> faces_;
     std::vector<Vertex> corners_;
-    std::vector<Vec2> sways_;
+    std::vector<Sway> sways_;
     Rect bounds_ = kNowhere;
 };
 

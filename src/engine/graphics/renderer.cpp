@@ -201,10 +201,27 @@ void Renderer::DrawSprite(const Sprite& sprite, const Affine& place, const Paint
 }
 
 void Renderer::DrawStretched(const Sprite& sprite, const Rect& area, const Affine& place, const Paint& paint) {
+    if (sprite.plain && paint.flash <= 0) return DrawPlain(*sprite.plain, sprite.box, area, place, paint);
     DrawPart(Source(sprite, paint), area, sprite.uv, place, paint);
 }
 
+void Renderer::DrawPlain(const PlainShapes& plain, const Rect& box, const Rect& area, const Affine& place,
+                         const Paint& paint) {
+    const Vec2 stretch{area.Width() / box.Width(), area.Height() / box.Height()};
+    std::vector<Vertex>& corners = plainCorners_;
+    std::uint32_t first = 0;
+    for (const std::uint32_t end : plain.ends) {
+        corners.clear();
+        for (const auto& [position, color] : std::span(plain.corners).subspan(first, end - first))
+            corners.push_back({place.Apply(area.min + (position - box.min) * stretch), {}, color});
+        DrawPolygon(nullptr, corners, paint);
+        first = end;
+    }
+}
+
 void Renderer::DrawSliced(const Sprite& sprite, const Rect& area, const Affine& place, const Paint& paint) {
+    // Such a sprite has no borders.
+    if (sprite.plain && paint.flash <= 0) return DrawStretched(sprite, area, place, paint);
     const auto [left, top, right, bottom] = sprite.slice;
     const Vec2 fit{left + right > 0 ? Clamp01(area.Width() / (left + right)) : 1,
                    top + bottom > 0 ? Clamp01(area.Height() / (top + bottom)) : 1};

@@ -141,6 +141,9 @@ private:
     // The texture to draw a sprite from, or none where its tint alone looks the same.
     static Texture* Source(const Sprite& sprite, const Paint& paint);
     void DrawPart(Texture* texture, const Rect& area, const Rect& uv, const Affine& place, const Paint& paint);
+    // `box` is the sprite's, which the shapes fill stretched to `area`.
+    void DrawPlain(const PlainShapes& plain, const Rect& box, const Rect& area, const Affine& place,
+                   const Paint& paint);
     // Each run of `corners` vertices is a convex shape.
     void DrawShapes(Texture* texture, std::span<const Vertex> vertices, std::size_t corners, const Paint& paint);
     // Corners in pixels, with their colours tinted.
@@ -181,6 +184,7 @@ private:
     // The bands of ink that a shape is cut into.
     std::vector<Rect> bands_;
     std::vector<BatchVertex> shown_;
+    std::vector<Vertex> plainCorners_;
     std::vector<Texture*> resident_;
     int drawCalls_ = 0;
     std::array<double, 3> filled_{};

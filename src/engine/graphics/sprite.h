@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/color.h"
 #include "engine/core/math.h"
 
 namespace zentrix {
@@ -21,6 +25,17 @@ struct Borders {
     bool operator==(const Borders&) const = default;
 };
 
+// A sprite that is gradients alone, as convex shapes whose corners carry the colours. A software rasteriser fills
+// them at a third of what texels cost, and they look the same as the picture on the page.
+struct PlainShapes {
+    struct Corner {
+        Vec2 position;  // Around the pivot, in interface units, y down.
+        Color color;
+    };
+    std::vector<Corner> corners;
+    std::vector<std::uint32_t> ends;  // Where the corners of each shape end.
+};
+
 // A part of an atlas page.
 struct Sprite {
     Texture* texture = nullptr;
@@ -29,6 +44,8 @@ struct Sprite {
     Borders slice;
     // Opaque white all over: its tint alone looks the same.
     bool white = false;
+    // Drawn so, where there is no flash, rather than from the page.
+    const PlainShapes* plain = nullptr;
 
     Vec2 Size() const { return box.Size(); }
     // The box in world units, y up.

@@ -16,6 +16,22 @@ Rect ReadRect(const nlohmann::json& numbers) {
     return {{x, y}, {x + width, y + height}};
 }
 
+// Six numbers a corner: x, y, and red, green, blue and alpha from 0 to 1.
+PlainShapes ReadPlain(const nlohmann::json& shapes) {
+    PlainShapes plain;
+    for (const auto& shape : shapes) {
+        const auto numbers = shape.get<std::vector<float>>();
+        if (numbers.size() % 6 != 0 || numbers.size() < 18)
+            throw std::runtime_error("a plain shape needs three corners");
+        for (std::size_t i = 0; i < numbers.size(); i += 6) {
+            plain.corners.push_back(
+                {{numbers[i], numbers[i + 1]}, {numbers[i + 2], numbers[i + 3], numbers[i + 4], numbers[i + 5]}});
+        }
+        plain.ends.push_back(static_cast<std::uint32_t>(plain.corners.size()));
+    }
+    return plain;
+}
+
 }  // namespace
 
 SpriteLibrary::SpriteLibrary() : folder_(Assets::ProgramDir() + "/baked") {}
@@ -70,11 +86,13 @@ void SpriteLibrary::Load(const std::string& name, Atlas& atlas) const {
             const Vec2 texel{1 / static_cast<float>(page->Width()), 1 / static_cast<float>(page->Height())};
             const Rect texels = ReadRect(entry.at("texels"));
             const auto [left, top, right, bottom] = entry.at("slice").get<std::array<float, 4>>();
-            atlas.sprites[id] = {page,
-                                 {texels.min * texel, texels.max * texel},
-                                 ReadRect(entry.at("box")),
-                                 {left, top, right, bottom},
-                                 entry.at("white").get<bool>()};
+            atlas.sprites[id] = {
+                page,
+                {texels.min * texel, texels.max * texel},
+                ReadRect(entry.at("box")),
+                {left, top, right, bottom},
+                entry.at("white").get<bool>(),
+                entry.contains("plain") ? &atlas.plains.emplace_back(ReadPlain(entry.at("plain"))) : nullptr};
         }
     } catch (const std::exception& error) {
         throw ContentError(fmt::format("{}/index.json: {}", folder, error.what()));

@@ -29,6 +29,7 @@ private:
     struct Atlas {
         std::deque<TextureShape> shapes;
         std::deque<Texture> textures;
+        std::deque<PlainShapes> plains;
         std::map<std::string, Sprite, std::less<>> sprites;
     };
 

@@ -4,6 +4,7 @@
 #include "engine/core/polygon.h"
 #include "engine/core/random.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/mesh.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite_library.h"
@@ -235,6 +236,46 @@ TEST_F(DrawingTest, CuttingToInkAndLeavingOutWhatIsHiddenKeepsThePicture) {
     int worst = 0;
     for (int i = 0; i < cutPicture->h * cutPicture->pitch; ++i) worst = std::max(worst, std::abs(a[i] - b[i]));
     EXPECT_LE(worst, 2) << "rounding alone may differ, by a level more along a slanted cut";
+}
+
+TEST_F(DrawingTest, AGlowOfGradientsAloneLooksInPlainColourAsItsPictureDoes) {
+    Restart(Display::Offscreen);
+    World::Create("Camera").Add<Camera>();
+    Wait(0.7f);  // The wind blows by now.
+    // A glowing sun, and shafts of light that sway, one of them mirrored: as shapes, then as the page's picture.
+    const auto layer = [](bool plain) {
+        auto& mesh = World::Create("Layer").Add<Mesh>();
+        const std::array placed{std::tuple{"forest/sky/sun", Affine::From({4, 1}), 0.0f},
+                                std::tuple{"forest/sky/shafts", Affine::From({-7, -4}), 0.6f},
+                                std::tuple{"forest/sky/shafts", Affine::From({2, -4}, 0, {-1.2f, 0.8f}), 0.3f}};
+        for (const auto& [name, place, sway] : placed) {
+            Sprite sprite = Sprites().Get(name);
+            EXPECT_TRUE(sprite.plain) << name;
+            if (!plain) sprite.plain = nullptr;
+            mesh.AddSprite(sprite, place, Color::Hex(0xfffbc0), sway);
+        }
+        return &mesh;
+    };
+    Mesh* shapes = layer(true);
+    const Picture plainPicture = Shoot();
+    const double plainFill = Renderer::Get().Filled()[0];
+    shapes->SetVisible(false);
+    layer(false);
+    const Picture texelPicture = Shoot();
+
+    ASSERT_TRUE(plainPicture && texelPicture);
+    const auto* a = static_cast<const std::uint8_t*>(plainPicture->pixels);
+    const auto* b = static_cast<const std::uint8_t*>(texelPicture->pixels);
+    const int bytes = plainPicture->h * plainPicture->pitch;
+    int worst = 0, off = 0;
+    for (int i = 0; i < bytes; ++i) {
+        worst = std::max(worst, std::abs(a[i] - b[i]));
+        off += std::abs(a[i] - b[i]) > 8;
+    }
+    EXPECT_GT(plainFill, 0.2) << "something was drawn";
+    // On black, where it shows most: edges fade over a little less than the picture's filtered texels do.
+    EXPECT_LE(worst, 64);
+    EXPECT_LT(off, bytes / 50) << "only along the edges";
 }
 
 TEST_F(DrawingTest, AnOpaqueBoxHidesWhatIsUnderItFromTheFill) {
