@@ -97,6 +97,7 @@ void Renderer::FitView() {
     SDL_GetRendererOutputSize(target_, &width, &height);
     const FrameFit fit = FitFrame({static_cast<float>(width), static_cast<float>(height)});
     viewport_ = fit.viewport;
+    letterboxed_ = viewport_ != Rect{{}, {static_cast<float>(width), static_cast<float>(height)}};
     pixelScale_ = fit.pixelScale;
     const bool scaledUp = fit.drawn != viewport_.Size();
     UseFrame(scaledUp ? std::optional(fit.drawn) : std::nullopt);
@@ -127,11 +128,14 @@ void Renderer::BeginFrame() {
     commandCount_ = 0;
     SetClip(std::nullopt);
     SDL_SetRenderTarget(target_, frame_);
-    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
-    SDL_RenderClear(target_);
+    uncleared_ = true;
     const SDL_Rect viewport = ToPixels(frame_ ? Rect{{}, *frameSize_} : viewport_);
     SDL_RenderSetViewport(target_, &viewport);
-    // The driver sizes its buffer when it is first drawn in after a frame is shown. Now, it takes the size just fitted.
+    // The driver sizes its buffer when it is first drawn in after a frame is shown. A black pixel in the corner has it
+    // take the size just fitted; what is drawn later covers or clears that pixel.
+    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+    SDL_RenderDrawPoint(target_, 0, 0);
     SDL_RenderFlush(target_);
 }
 
@@ -450,6 +454,17 @@ void Renderer::DrawCommands() {
         }
     }
 
+    // What is drawn first in the frame clears it, unless opaque boxes cover all that it shows.
+    if (std::exchange(uncleared_, false)) {
+        LeftBoxes left;
+        const auto shown = std::span(left).first(CutAway(hiders_, view, view, left));
+        const bool covered = std::ranges::none_of(shown, HoldsAPixel);
+        if (!covered || (!frame_ && letterboxed_)) {
+            SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+            SDL_RenderClear(target_);
+        }
+    }
+
     std::optional<Rect> clip;
     SDL_RenderSetClipRect(target_, nullptr);
     for (Command& command : commands) {
@@ -489,28 +504,9 @@ void Renderer::DrawCommands() {
 }
 
 bool Renderer::Uncover(Command& command, Piece& piece, const Rect& clip) {
-    constexpr std::size_t kMostLeft = 16;
-    std::array<Rect, kMostLeft + 4> left;
-    std::size_t count = 1;
-    left[0] = piece.bounds;
-    for (const Rect& hider : hiders_) {
-        if (!Overlap(hider, piece.bounds)) continue;
-        // Each box left loses the hider's part, which leaves up to four: above, below, before and after it.
-        for (std::size_t i = count; i-- > 0;) {
-            const Rect box = left[i];
-            if (!Overlap(hider, box) || count + 3 > left.size()) continue;
-            left[i] = left[--count];
-            const float top = std::max(box.min.y, hider.min.y), bottom = std::min(box.max.y, hider.max.y);
-            const std::array<Rect, 4> parts{
-                Rect{box.min, {box.max.x, hider.min.y}}, Rect{{box.min.x, hider.max.y}, box.max},
-                Rect{{box.min.x, top}, {hider.min.x, bottom}}, Rect{{hider.max.x, top}, {box.max.x, bottom}}};
-            for (const Rect& part : parts) {
-                if (!IsEmpty(part) && !IsEmpty(Intersection(part, clip))) left[count++] = part;
-            }
-        }
-        if (count == 0) return false;
-        if (count > kMostLeft) break;
-    }
+    LeftBoxes left;
+    const std::size_t count = CutAway(hiders_, piece.bounds, clip, left);
+    if (count == 0) return false;
     if (count == 1 && left[0] == piece.bounds) return true;
 
     // The piece's corners, from its two triangles, and the values between them.

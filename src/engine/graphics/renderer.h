@@ -56,7 +56,7 @@ public:
     explicit Renderer(SDL_Window* window);
     ~Renderer();
 
-    // Fits the view into the window and clears it.
+    // Fits the view into the window, to be cleared where nothing opaque covers it.
     void BeginFrame();
     // Sends what is left. The frame can then be saved, or presented.
     void EndFrame();
@@ -188,6 +188,8 @@ private:
     std::vector<Texture*> resident_;
     int drawCalls_ = 0;
     std::array<double, 3> filled_{};
+    bool uncleared_ = false;
+    bool letterboxed_ = false;  // The view leaves bars of the window that it does not cover.
 };
 
 }  // namespace zentrix

@@ -90,6 +90,19 @@ public:
     }
 };
 
+// Plain colour over a part of the view, given in its fractions.
+class Patch : public Drawable {
+public:
+    Rect part{{0, 0}, {1, 1}};
+    Color color;
+
+    Rect WorldBounds() const override { return Camera::main->ViewRect(); }
+    void Draw(Renderer& renderer) override {
+        const Rect view = Camera::main->ViewRect();
+        renderer.FillRect({view.min + view.Size() * part.min, view.min + view.Size() * part.max}, color);
+    }
+};
+
 using Picture = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 class DrawingTest : public EngineTest {
@@ -276,6 +289,32 @@ TEST_F(DrawingTest, AGlowOfGradientsAloneLooksInPlainColourAsItsPictureDoes) {
     // On black, where it shows most: edges fade over a little less than the picture's filtered texels do.
     EXPECT_LE(worst, 64);
     EXPECT_LT(off, bytes / 50) << "only along the edges";
+}
+
+TEST_F(DrawingTest, AFrameStartsBlackUnlessOpaqueBoxesCoverItAll) {
+    Restart(Display::Offscreen);
+    World::Create("Camera").Add<Camera>();
+    // Two opaque halves that overlap, then a translucent cover, then a box in the middle alone.
+    const auto pixel = [](const Picture& picture, float x, float y) {
+        const auto* row = static_cast<const std::uint8_t*>(picture->pixels) +
+                          static_cast<int>(y * static_cast<float>(picture->h)) * picture->pitch;
+        const auto* at = row + static_cast<int>(x * static_cast<float>(picture->w)) * 3;
+        return std::array{at[0], at[1], at[2]};
+    };
+    auto& left = World::Create("Left").Add<Patch>();
+    left.part = {{0, 0}, {0.6f, 1}};
+    left.color = Color::Hex(0xff0000);
+    auto& right = World::Create("Right").Add<Patch>();
+    right.part = {{0.5f, 0}, {1, 1}};
+    right.color = Color::Hex(0x00ff00);
+    EXPECT_EQ(pixel(Shoot(), 0.55f, 0.5f), (std::array<std::uint8_t, 3>{0, 255, 0}));
+    right.color = Color::Hex(0x00ff00, 0.5f);
+    EXPECT_EQ(pixel(Shoot(), 0.9f, 0.5f), (std::array<std::uint8_t, 3>{0, 128, 0})) << "over black";
+    left.part = right.part = {{0.4f, 0.4f}, {0.6f, 0.6f}};
+    right.SetVisible(false);
+    const Picture last = Shoot();
+    EXPECT_EQ(pixel(last, 0.5f, 0.5f), (std::array<std::uint8_t, 3>{255, 0, 0}));
+    EXPECT_EQ(pixel(last, 0.1f, 0.5f), (std::array<std::uint8_t, 3>{0, 0, 0}));
 }
 
 TEST_F(DrawingTest, AnOpaqueBoxHidesWhatIsUnderItFromTheFill) {
