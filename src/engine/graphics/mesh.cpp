@@ -32,7 +32,7 @@ void Mesh::AddFace(Texture* texture, std::span<const Vertex> corners, std::span<
     float reach = 0;
     for (std::size_t i = 0; i < corners.size(); ++i) {
         corners_.push_back(corners[i]);
-        sways_.push_back(sways.empty() ? Sway{} : sways[i]);
+        sways_.push_back(i < sways.size() ? sways[i] : Sway{});
         face.bounds = face.bounds.Including(corners[i].position);
         reach = std::max(reach, sways_.back().reach[0].Length() + sways_.back().reach[1].Length());
     }
@@ -112,17 +112,11 @@ void Mesh::AddPlain(const Sprite& sprite, const Affine& place, Color tint, float
                     std::array{sways[0], sways[i], sways[i + 1]});
         }
     };
-    std::uint32_t first = 0;
-    for (const std::uint32_t end : sprite.plain->ends) {
-        const auto shape = std::span(sprite.plain->corners).subspan(first, end - first);
-        first = end;
-        if (sway == 0) {
-            add(shape);
-            continue;
-        }
+    sprite.plain->ForEachShape([&](std::span<const PlainShapes::Corner> shape) {
+        if (sway == 0) return add(shape);
         cut(shape);
         for (const auto& half : halves) add(half);
-    }
+    });
 }
 
 void Mesh::AddPolygon(const Sprite& tile, std::span<const Vec2> outline, Color tint) {

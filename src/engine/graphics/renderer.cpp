@@ -212,15 +212,12 @@ void Renderer::DrawStretched(const Sprite& sprite, const Rect& area, const Affin
 void Renderer::DrawPlain(const PlainShapes& plain, const Rect& box, const Rect& area, const Affine& place,
                          const Paint& paint) {
     const Vec2 stretch{area.Width() / box.Width(), area.Height() / box.Height()};
-    std::vector<Vertex>& corners = plainCorners_;
-    std::uint32_t first = 0;
-    for (const std::uint32_t end : plain.ends) {
-        corners.clear();
-        for (const auto& [position, color] : std::span(plain.corners).subspan(first, end - first))
-            corners.push_back({place.Apply(area.min + (position - box.min) * stretch), {}, color});
-        DrawPolygon(nullptr, corners, paint);
-        first = end;
-    }
+    plain.ForEachShape([&](std::span<const PlainShapes::Corner> shape) {
+        plainCorners_.clear();
+        for (const auto& [position, color] : shape)
+            plainCorners_.push_back({place.Apply(area.min + (position - box.min) * stretch), {}, color});
+        DrawPolygon(nullptr, plainCorners_, paint);
+    });
 }
 
 void Renderer::DrawSliced(const Sprite& sprite, const Rect& area, const Affine& place, const Paint& paint) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -34,6 +35,16 @@ struct PlainShapes {
     };
     std::vector<Corner> corners;
     std::vector<std::uint32_t> ends;  // Where the corners of each shape end.
+
+    // Calls `visit` with the corners of each shape in turn.
+    template <class Visit>
+    void ForEachShape(Visit&& visit) const {
+        std::uint32_t first = 0;
+        for (const std::uint32_t end : ends) {
+            visit(std::span(corners).subspan(first, end - first));
+            first = end;
+        }
+    }
 };
 
 // A part of an atlas page.
