@@ -53,9 +53,9 @@ constexpr float kLeastCutArea = 2048;
 // Of where the batch lies, this many rectangles are kept apart before they are taken together.
 constexpr std::size_t kMostCovered = 32;
 
-// Opaque boxes that hide what lies under them: smaller ones hide too little to be worth looking for.
-constexpr float kLeastHiderArea = 4096;
-constexpr std::size_t kMostHiders = 64;
+// What opaque boxes leave showing of a shape is drawn in a box more for every so many pixels of it, up to the most.
+constexpr float kPixelsPerShownBox = 1024;
+constexpr std::size_t kMostShownBoxes = 64;
 
 }  // namespace
 
@@ -414,52 +414,26 @@ void Renderer::Send(Batch& batch) {
 void Renderer::DrawCommands() {
     const auto commands = std::span(commands_).first(commandCount_);
     commandCount_ = 0;
-    // From the front back: a piece inside an opaque box drawn later is never seen.
-    hiders_.clear();
+    // From the front back: what opaque boxes drawn later cover is never seen.
     const Rect view = DrawnArea();
+    cover_.Reset(view.Size());
     for (auto command = commands.rbegin(); command != commands.rend(); ++command) {
         const Rect clip = command->clip ? Intersection(*command->clip, view) : view;
         const bool hides = command->batch.blend == Blend::Opaque;
         for (auto piece = command->batch.pieces.rbegin(); piece != command->batch.pieces.rend(); ++piece) {
             const Rect seen = Intersection(piece->bounds, clip);
-            if (IsEmpty(seen) || std::ranges::any_of(hiders_, [&](const Rect& hider) { return Holds(hider, seen); }) ||
-                (piece->isBox && !Uncover(*command, *piece, clip))) {
+            if (!HoldsAPixel(seen) || !Uncover(*command, *piece, seen)) {
                 piece->count = 0;
                 continue;
             }
-            if (!hides || !piece->isBox || seen.Width() * seen.Height() < kLeastHiderArea) continue;
-            // The rows of one opaque sprite hide together what none of them hides alone.
-            Rect hider = seen;
-            for (auto next = hiders_.begin(); next != hiders_.end();) {
-                if (!Adjoins(*next, hider)) {
-                    ++next;
-                    continue;
-                }
-                hider = Union(hider, *next);
-                hiders_.erase(next);
-                next = hiders_.begin();
-            }
-            // Largest first, for a piece is cut into a few pieces at most.
-            const auto larger = [](const Rect& a, const Rect& b) {
-                return a.Width() * a.Height() > b.Width() * b.Height();
-            };
-            if (hiders_.size() == kMostHiders) {
-                if (!larger(hider, hiders_.back())) continue;
-                hiders_.pop_back();
-            }
-            hiders_.insert(std::ranges::upper_bound(hiders_, hider, larger), hider);
+            if (hides && piece->isBox) cover_.Cover(seen);
         }
     }
 
-    // What is drawn first in the frame clears it, unless opaque boxes cover all that it shows.
-    if (std::exchange(uncleared_, false)) {
-        LeftBoxes left;
-        const auto shown = std::span(left).first(CutAway(hiders_, view, view, left));
-        const bool covered = std::ranges::none_of(shown, HoldsAPixel);
-        if (!covered || (!frame_ && letterboxed_)) {
-            SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
-            SDL_RenderClear(target_);
-        }
+    // What is drawn first in the frame clears it, unless opaque boxes cover all of it.
+    if (std::exchange(uncleared_, false) && (!cover_.Full() || (!frame_ && letterboxed_))) {
+        SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+        SDL_RenderClear(target_);
     }
 
     std::optional<Rect> clip;
@@ -500,12 +474,22 @@ void Renderer::DrawCommands() {
     SDL_RenderSetClipRect(target_, nullptr);
 }
 
-bool Renderer::Uncover(Command& command, Piece& piece, const Rect& clip) {
-    LeftBoxes left;
-    const std::size_t count = CutAway(hiders_, piece.bounds, clip, left);
-    if (count == 0) return false;
-    if (count == 1 && left[0] == piece.bounds) return true;
+bool Renderer::Uncover(Command& command, Piece& piece, const Rect& seen) {
+    if (!piece.isBox) return UncoverShape(command, piece, seen);
+    const std::size_t most = static_cast<std::size_t>(
+        std::clamp(seen.Width() * seen.Height() / kPixelsPerShownBox, 1.0f, static_cast<float>(kMostShownBoxes)));
+    if (!cover_.Uncovered(seen, most, shownBoxes_)) return true;
+    if (shownBoxes_.empty()) return false;
+    if (shownBoxes_.size() == 1 && shownBoxes_[0] == seen) return true;
+    const std::size_t start = command.rest.size();
+    UncoverBox(command, piece);
+    piece.first = static_cast<std::uint32_t>(start);
+    piece.count = static_cast<std::uint32_t>(command.rest.size() - start);
+    piece.isCut = true;
+    return true;
+}
 
+void Renderer::UncoverBox(Command& command, const Piece& piece) {
     // The piece's corners, from its two triangles, and the values between them.
     const std::vector<BatchVertex>& vertices = command.batch.vertices;
     std::array<BatchVertex, 4> corners{vertices[piece.first], vertices[piece.first + 1], vertices[piece.first + 2],
@@ -531,16 +515,35 @@ bool Renderer::Uncover(Command& command, Piece& piece, const Rect& clip) {
         }
         return vertex;
     };
-    piece.first = static_cast<std::uint32_t>(command.rest.size());
-    piece.count = static_cast<std::uint32_t>(6 * count);
-    piece.isCut = true;
-    for (std::size_t i = 0; i < count; ++i) {
-        const Rect& box = left[i];
+    for (const Rect& box : shownBoxes_) {
         const std::array quad{at(box.min.x, box.min.y), at(box.max.x, box.min.y), at(box.max.x, box.max.y),
                               at(box.min.x, box.max.y)};
         for (const std::size_t index : {0, 1, 2, 0, 2, 3}) command.rest.push_back(quad[index]);
     }
-    return true;
+}
+
+bool Renderer::UncoverShape(Command& command, Piece& piece, const Rect& seen) {
+    if (cover_.Hides(seen)) return false;
+    if (piece.count == 3) return true;
+    // Triangle by triangle, each left out only where all of it is hidden: a triangle cut along a line would no longer
+    // meet its neighbours pixel for pixel.
+    const std::size_t start = command.rest.size();
+    const auto vertices = std::span(command.batch.vertices).subspan(piece.first, piece.count);
+    for (std::size_t first = 0; first < vertices.size(); first += 3) {
+        const auto triangle = vertices.subspan(first, 3);
+        Rect bounds = kNoArea;
+        for (const BatchVertex& corner : triangle) bounds = bounds.Including(corner.position);
+        if (!cover_.Hides(Intersection(bounds, seen)))
+            command.rest.insert(command.rest.end(), triangle.begin(), triangle.end());
+    }
+    if (command.rest.size() - start == piece.count) {
+        command.rest.resize(start);
+        return true;
+    }
+    piece.first = static_cast<std::uint32_t>(start);
+    piece.count = static_cast<std::uint32_t>(command.rest.size() - start);
+    piece.isCut = true;
+    return piece.count > 0;
 }
 
 void Renderer::FlushIfUsing(const Texture& texture) {

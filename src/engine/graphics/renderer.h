@@ -10,6 +10,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/service.h"
+#include "engine/graphics/cover_grid.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"
 
@@ -48,7 +49,7 @@ FrameFit FitFrame(Vec2 output);
 
 // Draws into the letterboxed view, in interface units from its top left, y down. Consecutive drawings that share a
 // texture and a blend go out as one call. A large sprite on an atlas page is cut to the page's ink, its opaque parts
-// are drawn without blending, and what a later opaque rectangle covers is left out: the same picture for less fill.
+// are drawn without blending, and what later opaque rectangles cover is left out: the same picture for less fill.
 // The game runs without a renderer too: Find() is then null.
 class Renderer : public Service<Renderer> {
 public:
@@ -155,8 +156,12 @@ private:
     void Send(Batch& batch);
     // Draws the commands, without what later opaque boxes hide.
     void DrawCommands();
-    // Cuts away what the hiders cover of a box; false if nothing is left.
-    bool Uncover(Command& command, Piece& piece, const Rect& clip);
+    // Cuts away what opaque boxes drawn later cover of what is seen of a piece; false if nothing is left.
+    bool Uncover(Command& command, Piece& piece, const Rect& seen);
+    // Adds to the command's `rest` the box's parts inside shownBoxes_.
+    void UncoverBox(Command& command, const Piece& piece);
+    // Of a piece that is not a box, leaves out the triangles that they cover whole.
+    bool UncoverShape(Command& command, Piece& piece, const Rect& seen);
     void FlushIfUsing(const Texture& texture);
     using Texel = std::array<std::uint8_t, 4>;
     // Transparent without texels, which are otherwise a whole page.
@@ -180,7 +185,8 @@ private:
     std::vector<Rect> covered_;
     std::vector<Command> commands_;
     std::size_t commandCount_ = 0;
-    std::vector<Rect> hiders_;
+    CoverGrid cover_;
+    std::vector<Rect> shownBoxes_;
     // The bands of ink that a shape is cut into.
     std::vector<Rect> bands_;
     std::vector<BatchVertex> shown_;

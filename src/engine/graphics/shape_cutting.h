@@ -62,10 +62,6 @@ inline Rect Intersection(const Rect& a, const Rect& b) {
             {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
 }
 
-inline bool IsEmpty(const Rect& rect) {
-    return !(rect.min.x < rect.max.x && rect.min.y < rect.max.y);
-}
-
 inline bool Holds(const Rect& outer, const Rect& inner) {
     return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
            inner.max.y <= outer.max.y;
@@ -93,41 +89,6 @@ inline bool Overlap(const Rect& a, const Rect& b) {
 
 inline Rect Union(const Rect& a, const Rect& b) {
     return a.Including(b.min).Including(b.max);
-}
-
-// Side by side, or one on the other, along a whole side of both: together they make one rectangle.
-inline bool Adjoins(const Rect& a, const Rect& b) {
-    return (a.min.x == b.min.x && a.max.x == b.max.x && (a.max.y == b.min.y || a.min.y == b.max.y)) ||
-           (a.min.y == b.min.y && a.max.y == b.max.y && (a.max.x == b.min.x || a.min.x == b.max.x));
-}
-
-// What is left of a box once hiders are cut out of it: at most kMostLeft boxes, besides a few being cut.
-inline constexpr std::size_t kMostLeft = 16;
-using LeftBoxes = std::array<Rect, kMostLeft + 4>;
-
-// Cuts what the hiders cover out of `box`, keeping what lies in `clip`, and returns how many boxes are left in `left`.
-// With more than kMostLeft it stops: they still hold all that shows.
-inline std::size_t CutAway(std::span<const Rect> hiders, const Rect& box, const Rect& clip, LeftBoxes& left) {
-    std::size_t count = 1;
-    left[0] = box;
-    for (const Rect& hider : hiders) {
-        if (!Overlap(hider, box)) continue;
-        // Each box left loses the hider's part, which leaves up to four: above, below, before and after it.
-        for (std::size_t i = count; i-- > 0;) {
-            const Rect part = left[i];
-            if (!Overlap(hider, part) || count + 3 > left.size()) continue;
-            left[i] = left[--count];
-            const float top = std::max(part.min.y, hider.min.y), bottom = std::min(part.max.y, hider.max.y);
-            const std::array<Rect, 4> pieces{
-                Rect{part.min, {part.max.x, hider.min.y}}, Rect{{part.min.x, hider.max.y}, part.max},
-                Rect{{part.min.x, top}, {hider.min.x, bottom}}, Rect{{hider.max.x, top}, {part.max.x, bottom}}};
-            for (const Rect& piece : pieces) {
-                if (!IsEmpty(piece) && !IsEmpty(Intersection(piece, clip))) left[count++] = piece;
-            }
-        }
-        if (count == 0 || count > kMostLeft) break;
-    }
-    return count;
 }
 
 inline Rect BoundsOf(std::span<const Vertex> corners) {

@@ -196,7 +196,8 @@ TEST_F(DrawingTest, AFineSpriteNeedsItsFullPageOnlyWhenDrawnLarge) {
 
 TEST_F(DrawingTest, CuttingToInkAndLeavingOutWhatIsHiddenKeepsThePicture) {
     Restart(Display::Offscreen);
-    // Ink and clear space, opaque ground in front of it, a tinted, turned and a squeezed copy, and two leant over.
+    // Ink and clear space, opaque ground in front of it, a tinted, turned and a squeezed copy, and three leant over,
+    // the last of them behind everything.
     struct Placed {
         std::string_view sprite;
         Vec2 at;
@@ -219,10 +220,12 @@ TEST_F(DrawingTest, CuttingToInkAndLeavingOutWhatIsHiddenKeepsThePicture) {
         cut.push_back(&drawn);
     }
     std::vector<LeaningSprite*> leaning;
-    for (const auto& [name, at] : {std::pair{"forest/sky/shafts", Vec2{-2, 0}}, {"forest/near/front_fern", {6, -4}}}) {
+    for (const auto& [name, at] : {std::pair{"forest/sky/shafts", Vec2{-2, 0}},
+                                   {"forest/near/front_fern", {6, -4}},
+                                   {"forest/sky/shafts", {-4, -3}}}) {
         auto& drawn = World::Create("Leaning").Add<LeaningSprite>();
         drawn.sprite = &Sprites().Get(name);
-        drawn.order = static_cast<int>(scene.size() + leaning.size());
+        drawn.order = leaning.size() == 2 ? -1 : static_cast<int>(scene.size() + leaning.size());
         drawn.Object().localPosition = at;
         leaning.push_back(&drawn);
     }
