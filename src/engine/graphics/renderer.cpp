@@ -422,7 +422,7 @@ void Renderer::DrawCommands() {
         const bool hides = command->batch.blend == Blend::Opaque;
         for (auto piece = command->batch.pieces.rbegin(); piece != command->batch.pieces.rend(); ++piece) {
             const Rect seen = Intersection(piece->bounds, clip);
-            if (!HoldsAPixel(seen) || !Uncover(*command, *piece, seen)) {
+            if (IsEmpty(seen) || !Uncover(*command, *piece, seen)) {
                 piece->count = 0;
                 continue;
             }

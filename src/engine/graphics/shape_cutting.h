@@ -62,15 +62,13 @@ inline Rect Intersection(const Rect& a, const Rect& b) {
             {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
 }
 
+inline bool IsEmpty(const Rect& rect) {
+    return !(rect.min.x < rect.max.x && rect.min.y < rect.max.y);
+}
+
 inline bool Holds(const Rect& outer, const Rect& inner) {
     return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
            inner.max.y <= outer.max.y;
-}
-
-// The middle of some pixel lies inside, so drawing it would change a pixel.
-inline bool HoldsAPixel(const Rect& rect) {
-    const auto across = [](float from, float to) { return std::ceil(from - 0.5f) + 0.5f < to; };
-    return across(rect.min.x, rect.max.x) && across(rect.min.y, rect.max.y);
 }
 
 // Four corners that run round a rectangle square to the axes.

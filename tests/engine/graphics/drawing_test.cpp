@@ -320,6 +320,20 @@ TEST_F(DrawingTest, AFrameStartsBlackUnlessOpaqueBoxesCoverItAll) {
     EXPECT_EQ(pixel(last, 0.1f, 0.5f), (std::array<std::uint8_t, 3>{0, 0, 0}));
 }
 
+TEST_F(DrawingTest, ABarThinnerThanAPixelIsStillDrawnWhereTheDriverDrawsIt) {
+    Restart(Display::Offscreen);
+    World::Create("Camera").Add<Camera>();
+    // The bar's only pixel centre lies on its lower side, which the driver takes as inside.
+    auto& bar = World::Create("Bar").Add<Patch>();
+    bar.part = {{0.25f, 1 - 101.5f / kInterfaceSize.y},
+                {0.75f, 1 - 100.83f / kInterfaceSize.y}};  // The view's y is up.
+    bar.color = Color::Hex(0xff0000);
+    const Picture picture = Shoot();
+    ASSERT_TRUE(picture);
+    const auto* row = static_cast<const std::uint8_t*>(picture->pixels) + 101 * picture->pitch;
+    EXPECT_EQ(row[picture->w / 2 * 3], 255);
+}
+
 TEST_F(DrawingTest, AnOpaqueBoxHidesWhatIsUnderItFromTheFill) {
     Restart(Display::Offscreen);
     for (int i = 0; i < 3; ++i) AddSprite("forest/terrain/soil", i);
