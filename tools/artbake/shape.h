@@ -19,7 +19,9 @@ struct ShapePart {
 };
 
 /// Where a page has ink, for the renderer to draw only that: outside the parts, filtering reads only transparent
-/// texels; inside an opaque part only opaque ones. With `half`, the same holds for that copy too.
+/// texels; inside an opaque part only opaque ones. With `half`, the same holds for that copy too. The opaque middles
+/// come first, in few large rectangles; the rest is blended, rows joined wherever one rectangle with some clear space
+/// costs a software rasteriser less than two. Throws if the parts do not hold that.
 std::vector<ShapePart> FindShape(const Image& page, const Image* half);
 
 }  // namespace zentrix::artbake

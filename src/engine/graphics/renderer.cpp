@@ -322,7 +322,7 @@ void Renderer::DrawConvex(std::span<const Vertex> corners, const Paint& paint) {
 
     if (const std::optional<BoxCutter> cutter = BoxCutter::Of(corners)) {
         shape->ForEachPart(cutter->Uv(), [&](const TextureShape::Part& part) {
-            AddPiece(cutter->Piece(part.uv), canHide && part.opaque);
+            if (const auto piece = cutter->Piece(part.uv)) AddPiece(*piece, canHide && part.opaque);
         });
         return;
     }

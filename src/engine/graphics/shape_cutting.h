@@ -177,20 +177,29 @@ public:
 
     const Rect& Uv() const { return uv_; }
 
-    // The part of the rectangle inside `box`, which overlaps it.
-    std::array<Vertex, 4> Piece(const Rect& box) const {
-        const Rect cut{{std::max(box.min.x, uv_.min.x), std::max(box.min.y, uv_.min.y)},
-                       {std::min(box.max.x, uv_.max.x), std::min(box.max.y, uv_.max.y)}};
+    // The part of the rectangle inside `box`, which overlaps it; none where that is only a hair thick. A side of `box`
+    // a hair from the rectangle's is taken as the rectangle's: a sliver between the two would own the pixels whose
+    // centres the driver rounds onto the line, and fill them from beyond the sprite's edge.
+    std::optional<std::array<Vertex, 4>> Piece(const Rect& box) const {
+        const auto side = [](float at, float edge) { return std::abs(at - edge) < kUvHair ? edge : at; };
+        const Rect cut{
+            {side(std::max(box.min.x, uv_.min.x), uv_.min.x), side(std::max(box.min.y, uv_.min.y), uv_.min.y)},
+            {side(std::min(box.max.x, uv_.max.x), uv_.max.x), side(std::min(box.max.y, uv_.max.y), uv_.max.y)}};
+        if (cut.max.x - cut.min.x < kUvHair || cut.max.y - cut.min.y < kUvHair) return std::nullopt;
         const auto corner = [&](Vec2 uv) {
             Vertex vertex = map_.At(uv);
             if (uv.x == uv_.min.x || uv.x == uv_.max.x) vertex.position.x = sideX_[uv.x == uv_.min.x ? 0 : 1];
             if (uv.y == uv_.min.y || uv.y == uv_.max.y) vertex.position.y = sideY_[uv.y == uv_.min.y ? 0 : 1];
             return vertex;
         };
-        return {corner(cut.min), corner({cut.max.x, cut.min.y}), corner(cut.max), corner({cut.min.x, cut.max.y})};
+        return std::array{corner(cut.min), corner({cut.max.x, cut.min.y}), corner(cut.max),
+                          corner({cut.min.x, cut.max.y})};
     }
 
 private:
+    // Far less than a texel of the largest page, and a few steps of a float's rounding.
+    static constexpr float kUvHair = 1.0f / (1 << 20);
+
     explicit BoxCutter(const UvMap& map) : map_(map) {}
 
     UvMap map_;

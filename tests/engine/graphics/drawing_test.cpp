@@ -7,6 +7,7 @@
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/shape_cutting.h"
 #include "engine/graphics/sprite_library.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/platform/scene_manager.h"
@@ -384,6 +385,20 @@ TEST(FrameFitTest, AnyWindowIsLetterboxedAndDrawnAtMostAtTheLargestFrame) {
         EXPECT_EQ(fit.drawn, drawn) << output.x << " x " << output.y;
         EXPECT_NEAR(fit.pixelScale * kInterfaceSize.x, drawn.x, 1) << output.x << " x " << output.y;
     }
+}
+
+TEST(BoxCutterTest, APartThatEndsAHairInsideTheSpriteLeavesNoSliver) {
+    // A sprite whose right side lies a rounding step past a line of its page's shape, as float texel edges can.
+    const float side = 0.5f + 2e-7f;
+    const std::array<Vertex, 4> corners{Vertex{{100, 10}, {0.25f, 0}}, Vertex{{200.001f, 10}, {side, 0}},
+                                        Vertex{{200.001f, 50}, {side, 1}}, Vertex{{100, 50}, {0.25f, 1}}};
+    const std::optional<shape_cutting::BoxCutter> cutter = shape_cutting::BoxCutter::Of(corners);
+    ASSERT_TRUE(cutter);
+    const auto left = cutter->Piece({{0, 0}, {0.5f, 1}});
+    ASSERT_TRUE(left);
+    for (const Vertex& corner : *left) EXPECT_THAT(corner.position.x, testing::AnyOf(100.0f, 200.001f));
+    EXPECT_FALSE(cutter->Piece({{0.5f, 0}, {0.75f, 1}}));
+    EXPECT_TRUE(cutter->Piece({{0.4f, 0}, {0.75f, 1}}));
 }
 
 TEST(PolygonTest, TrianglesCoverAnOutlineWithStepsAndStraightRunsExactly) {
