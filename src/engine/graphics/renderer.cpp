@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <stdexcept>
 
@@ -502,8 +503,10 @@ void Renderer::UncoverBox(Command& command, const Piece& piece) {
     const BatchVertex bottomLeft = corner(whole.min.x, whole.max.y), bottomRight = corner(whole.max.x, whole.max.y);
     const auto at = [&](float x, float y) {
         const float across = (x - whole.min.x) / whole.Width(), down = (y - whole.min.y) / whole.Height();
+        // Along each side first, so that a value that only changes across is the same all the way down, and the
+        // driver takes the two triangles for one rectangle.
         const auto mix = [&](float a, float b, float c, float d) {
-            return (a * (1 - across) + b * across) * (1 - down) + (c * (1 - across) + d * across) * down;
+            return std::lerp(std::lerp(a, b, across), std::lerp(c, d, across), down);
         };
         BatchVertex vertex{{x, y},
                            {mix(topLeft.uv.x, topRight.uv.x, bottomLeft.uv.x, bottomRight.uv.x),
