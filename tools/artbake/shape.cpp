@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <stdexcept>
 
 namespace zentrix::artbake {
@@ -39,10 +38,10 @@ Ink InkRead(const Image& image, int scale, TexelRect cell) {
     return !any ? Ink::none : all ? Ink::opaque : Ink::some;
 }
 
+/// Columns [from, to) of a row of cells.
 struct Run {
     int from = 0;
     int to = 0;
-    Ink ink = Ink::none;
     bool operator==(const Run&) const = default;
 };
 
@@ -53,7 +52,7 @@ std::vector<Run> RowRuns(const std::vector<bool>& left) {
     for (int column = 0; column < columns;) {
         int end = column + 1;
         while (end < columns && left[static_cast<std::size_t>(end)] == left[static_cast<std::size_t>(column)]) ++end;
-        if (left[static_cast<std::size_t>(column)]) runs.push_back({column, end, Ink::some});
+        if (left[static_cast<std::size_t>(column)]) runs.push_back({column, end});
         column = end;
     }
     return runs;
@@ -204,7 +203,7 @@ std::vector<ShapePart> FindShape(const Image& page, const Image* half) {
                 if (upper.to <= run.from || run.to <= upper.from) continue;
                 if (std::ranges::any_of(here, [&](const auto& taken) { return taken.second == index; })) continue;
                 const CellPart& part = parts[index];
-                const Run joined{std::min(upper.from, run.from), std::max(upper.to, run.to), Ink::some};
+                const Run joined{std::min(upper.from, run.from), std::max(upper.to, run.to)};
                 if (!cells.Empty(joined.from, upper.from, part.row, row) ||
                     !cells.Empty(upper.to, joined.to, part.row, row) ||
                     !cells.Empty(joined.from, run.from, row, row + 1) || !cells.Empty(run.to, joined.to, row, row + 1))
@@ -220,7 +219,7 @@ std::vector<ShapePart> FindShape(const Image& page, const Image* half) {
                 grow(best->first, best->second);
                 continue;
             }
-            parts.push_back({.column = run.from, .row = row, .ink = run.ink});
+            parts.push_back({.column = run.from, .row = row, .ink = Ink::some});
             grow(parts.size() - 1, run);
         }
         above = std::move(here);
