@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "battle/scene_flow.h"
+#include "data/data_utils.h"
 #include "data/tables.h"
 #include "enemies/base/enemy_manager.h"
 #include "engine/core/time.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr std::size_t kFightFrames = 15 * Time::kFrameRate;
 constexpr int kTrips = 50;
+constexpr int kFlushes = 200;
 
 // Of this thread, so that other work on the machine does not count.
 double ThreadMs() {
@@ -216,6 +218,20 @@ double HeapGrowthKib(Driver& driver) {
     return now - warm;
 }
 
+// A save as a battle's end makes them, of the stage list and the wallet together, on a well-played store: the wall
+// time that the player waits for, with the disk's own.
+std::vector<double> FlushMs() {
+    std::vector<double> ms;
+    for (int round = 0; round < kFlushes; ++round) {
+        DataUtils::AddCoinAndGame(1, 0);
+        DataUtils::SaveStage(NORMAL);
+        const double began = WallMs();
+        DataUtils::SavePlayerData();
+        ms.push_back(WallMs() - began);
+    }
+    return ms;
+}
+
 }  // namespace
 
 int RunBench(const DriverOptions& options) {
@@ -234,6 +250,9 @@ int RunBench(const DriverOptions& options) {
     PrintLine({{"menus", MeasureMenus(options, faults)}});
     Driver driver(options);
     worst["heapGrowthKib"] = std::round(HeapGrowthKib(driver));
+    const std::vector<double> flushMs = FlushMs();
+    worst["flushMsP50"] = std::round(Percentile(flushMs, 50) * 1000) / 1000;
+    worst["flushMsP99"] = std::round(Percentile(flushMs, 99) * 1000) / 1000;
     return Finish(driver, worst, faults == 0);
 }
 

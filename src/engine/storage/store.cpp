@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <random>
 #include <stdexcept>
@@ -157,6 +158,11 @@ public:
         return moved != 0;
     }
 
+    // Folds the journal into the file. The next transaction writes it again from its start.
+    void Checkpoint() { Run("PRAGMA wal_checkpoint(PASSIVE)"); }
+    // And empties it, which gives its room on the disk back.
+    void EmptyJournal() { Run("PRAGMA wal_checkpoint(TRUNCATE)"); }
+
     // Closing would fold the journal into the file, and delete it.
     void KeepJournalOnClose() { sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
 
@@ -175,6 +181,8 @@ Store::Store(const std::string& dir) : file_(fs::path(dir) / "store.sqlite3") {
     try {
         why = Open();
     } catch (const DatabaseError& error) {
+        if (error.code == SQLITE_READONLY)
+            throw std::runtime_error(fmt::format("the save {} may not be written", Unwritable()));
         if (!error.BlamesTheFile()) throw std::runtime_error(fmt::format("cannot open {}: {}", file_, error.what()));
         why = "could not be read";
         entries_.clear();
@@ -261,17 +269,28 @@ void Store::ReadEntries(Database& database, bool damaged) {
     }
 }
 
-// Readies a sound or an empty file.
+// Readies a sound or an empty file, and proves that the file and its journal take writes: a journal that may not be
+// written would otherwise be found only when the first won map failed to be saved.
 void Store::Begin() {
     database_->Run("PRAGMA journal_mode=WAL");
     database_->Run("PRAGMA synchronous=FULL");
+    // A journal that a large flush grew is cut back when the next one begins.
+    database_->Run("PRAGMA journal_size_limit=0");
     database_->Run("CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, value)");
     number_ = database_->Number();
-    if (number_ != 0) return;
+    if (number_ == 0) number_ = NewStoreNumber();
     // Into the file itself at once, where the next opening compares the journal with it.
-    number_ = NewStoreNumber();
-    database_->Run(fmt::format("PRAGMA user_version = {}", number_));
-    database_->Run("PRAGMA wal_checkpoint");
+    Commit([] {});
+    database_->EmptyJournal();
+}
+
+// The first of the store's files that is there and may not be written; the store itself if none is.
+std::string Store::Unwritable() const {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::string file = file_ + suffix;
+        if (access(file.c_str(), F_OK) == 0 && access(file.c_str(), W_OK) != 0) return file;
+    }
+    return file_;
 }
 
 // Moves the file aside and starts a fresh one, which every entry in memory is to be written into.
@@ -345,6 +364,12 @@ bool Store::Flush() {
         try {
             Write();
         } catch (const DatabaseError& error) {
+            if (error.code == SQLITE_FULL && database_) {
+                // The journal may hold the room that the store needs.
+                database_->EmptyJournal();
+                Write();
+                return true;
+            }
             if (!error.BlamesTheFile()) throw;
             Replace();
             Log::Error(
@@ -370,10 +395,7 @@ void Store::Write() {
         database_.reset();
     }
     if (!database_) Reopen();
-    try {
-        database_->Run("BEGIN IMMEDIATE");
-        // Also puts page 1 into every transaction, which tells this store's journal from another's.
-        database_->Run(fmt::format("PRAGMA user_version = {}", number_));
+    Commit([this] {
         for (const std::string& key : unflushed_) {
             const auto entry = entries_.find(key);
             const bool deleted = entry == entries_.end();
@@ -384,12 +406,31 @@ void Store::Write() {
             if (HasString(key)) BindText(write, 2, std::get<std::string>(entry->second));
             database_->Step(write);
         }
+    });
+    unflushed_.clear();
+
+    // Left to itself, SQLite lets the journal grow to some megabytes, which a nearly full disk may not have room
+    // for; folded in after each flush, it holds one flush at most. What is committed is safe in the journal until
+    // the next flush tries again.
+    try {
+        database_->Checkpoint();
+    } catch (const DatabaseError& error) {
+        Log::Warning("the save's journal could not be folded into it: {}", error.what());
+    }
+}
+
+// One transaction, or none of it.
+void Store::Commit(const std::function<void()>& writes) {
+    try {
+        database_->Run("BEGIN IMMEDIATE");
+        // Also puts page 1 into every transaction, which tells this store's journal from another's.
+        database_->Run(fmt::format("PRAGMA user_version = {}", number_));
+        writes();
         database_->Run("COMMIT");
     } catch (const DatabaseError&) {
         database_->Rollback();
         throw;
     }
-    unflushed_.clear();
 }
 
 }  // namespace zentrix

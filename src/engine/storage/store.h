@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -60,6 +61,8 @@ private:
     void Reopen();
     void MoveAside();
     void Write();
+    void Commit(const std::function<void()>& writes);
+    std::string Unwritable() const;
 
     std::string file_;
     std::unique_ptr<FolderLock> lock_;

@@ -1,8 +1,13 @@
 #include "engine/storage/store.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sched.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -125,6 +130,20 @@ std::string Rubbish(std::size_t size) {
 
 const std::string kLong = std::string(9000, 'a') + "z";
 
+// As a game killed between a flush and the folding of its journal into the file leaves it: `sql` is committed in a
+// journal that is still there, beside its index.
+void LeaveLiveJournal(const std::string& file, const std::string& sql) {
+    const int number = QueryInt(file, "PRAGMA user_version");
+    sqlite3* connection = nullptr;
+    sqlite3_open(file.c_str(), &connection);
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    const std::string transaction =
+        fmt::format("PRAGMA wal_autocheckpoint = 0; BEGIN; PRAGMA user_version = {}; {}; COMMIT", number, sql);
+    ASSERT_EQ(sqlite3_exec(connection, transaction.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(connection);
+    sqlite3_close(connection);
+}
+
 // A played store: many small entries, one that spills onto pages of its own, and free pages where a big one was.
 void Play(const std::string& dir) {
     Store store(dir);
@@ -178,10 +197,10 @@ TEST(StoreTest, ADamagedFileIsKeptAsItWasAndWhatReadsBackIsCarriedIntoAFreshOne)
         {"the journal of another store beside it",
          [](const std::string& file) {
              const TempDir other;
-             Store store(other.Path());
-             store.SetInt("count7", -7);
-             store.SetString("long", "theirs");
-             store.Flush();
+             Store(other.Path()).Flush();
+             LeaveLiveJournal(other.Path() + "/store.sqlite3",
+                              "REPLACE INTO entries VALUES('count7', -7);"
+                              "REPLACE INTO entries VALUES('long', 'theirs')");
              std::filesystem::copy_file(other.Path() + "/store.sqlite3-wal", file + "-wal");
          }},
     };
@@ -252,28 +271,104 @@ TEST(StoreTest, AFlushThatMeetsDamageRewritesTheStoreFromMemory) {
     EXPECT_TRUE(std::filesystem::exists(file + ".unreadable-1"));
 }
 
-TEST(StoreTest, AFileThatThePlayerMayNotWriteStopsTheStart) {
-    const TempDir dir;
-    const std::string file = dir.Path() + "/store.sqlite3";
-    Play(dir.Path());
-    std::filesystem::permissions(dir.Path(), std::filesystem::perms::all);
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
-                                           std::filesystem::perms::others_read);
+// Runs `body` in a child process, and gives its exit code; 128 and more is a signal.
+int InChild(const std::function<int()>& body) {
     const pid_t child = fork();
-    if (child == 0) {
-        // Root may write any file; the player would not be root.
-        if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
-        try {
-            const Store store(dir.Path());
-            _exit(1);
-        } catch (const std::runtime_error& error) {
-            _exit(std::string(error.what()).find(file) != std::string::npos ? 0 : 2);
-        }
-    }
+    if (child == 0) _exit(body());
     int status = -1;
     waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: it started, 2: the message does not name the file";
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST(StoreTest, AFileThatMayNotBeWrittenStopsTheStartAndIsNamed) {
+    enum class Lock { mode, immutable };
+    const std::vector<std::pair<const char*, Lock>> cases{
+        {"", Lock::mode}, {"-wal", Lock::mode}, {"-shm", Lock::mode}, {"-wal", Lock::immutable}};
+    for (const auto& [suffix, lock] : cases) {
+        SCOPED_TRACE(fmt::format("store.sqlite3{}, {}", suffix, lock == Lock::mode ? "read-only" : "immutable"));
+        const TempDir dir;
+        const std::string file = dir.Path() + "/store.sqlite3";
+        Play(dir.Path());
+        LeaveLiveJournal(file, "REPLACE INTO entries VALUES('count7', 77)");
+        const std::string locked = file + suffix;
+        std::filesystem::permissions(dir.Path(), std::filesystem::perms::all);
+        for (const char* each : {"", "-wal", "-shm"})
+            std::filesystem::permissions(file + each, std::filesystem::perms::all);
+        int flags = FS_IMMUTABLE_FL;
+        const int handle = open(locked.c_str(), O_RDONLY);
+        if (lock == Lock::mode) {
+            std::filesystem::permissions(locked, std::filesystem::perms::owner_read |
+                                                     std::filesystem::perms::group_read |
+                                                     std::filesystem::perms::others_read);
+        } else if (getuid() != 0 || ioctl(handle, FS_IOC_SETFLAGS, &flags) != 0) {
+            close(handle);
+            continue;  // only root may make a file immutable, and not on every file system
+        }
+        const int verdict = InChild([&] {
+            // Root may write any file that is not immutable; the player would not be root.
+            if (lock == Lock::mode && getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 3;
+            try {
+                const Store store(dir.Path());
+                return 1;
+            } catch (const std::runtime_error& error) {
+                return std::string(error.what()).find(locked + " may not") != std::string::npos ? 0 : 2;
+            }
+        });
+        flags = 0;
+        if (lock == Lock::immutable) ioctl(handle, FS_IOC_SETFLAGS, &flags);
+        close(handle);
+        EXPECT_EQ(verdict, 0) << "1: it started, 2: the message does not name the file";
+        std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+        EXPECT_EQ(Store(dir.Path()).GetInt("count7"), 77) << "the journal was kept";
+    }
+}
+
+// A folder on a disk of its own of `kibibytes`, for as long as the process lives; empty if the system would not make
+// one.
+std::string SmallDisk(const std::string& dir, int kibibytes) {
+    if (unshare(CLONE_NEWNS) != 0 && unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return {};
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return {};
+    const std::string options = fmt::format("size={}k", kibibytes);
+    return mount("tmpfs", dir.c_str(), "tmpfs", 0, options.c_str()) == 0 ? dir : std::string();
+}
+
+// Takes up what room is left on the disk of `dir`.
+void FillUp(const std::string& dir) {
+    std::ofstream filler(dir + "/filler", std::ios::binary);
+    const std::string block(4096, 'f');
+    while (filler.write(block.data(), block.size()) && filler.flush()) {
+    }
+}
+
+TEST(StoreTest, ANearlyFullDiskTakesEveryFlushThatTheStoreItselfHasRoomFor) {
+    const TempDir dir;
+    const int verdict = InChild([&] {
+        const std::string disk = SmallDisk(dir.Path(), 1024);
+        if (disk.empty()) return 77;
+        Store store(disk);
+        // Each flush rewrites a value of 300 KB: the journal would fill the disk by the fourth.
+        for (int round = 0; round < 20; ++round) {
+            store.SetString("battle", std::string(300000, static_cast<char>('a' + round)));
+            if (!store.Flush()) return 10 + round;
+        }
+
+        // A reader holds the journal, so the last flush stays in it, and then the disk fills up.
+        sqlite3* reader = nullptr;
+        sqlite3_open((disk + "/store.sqlite3").c_str(), &reader);
+        sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM entries", nullptr, nullptr, nullptr);
+        store.SetString("battle", std::string(300000, 'y'));
+        if (!store.Flush()) return 4;
+        sqlite3_close(reader);
+        FillUp(disk);
+        // The journal's room, given back, is enough for the next.
+        store.SetString("battle", std::string(300000, 'z'));
+        if (!store.Flush()) return 5;
+        const char* stored =
+            "SELECT length(value) = 300000 AND substr(value, 1, 1) = 'z' FROM entries WHERE key = 'battle'";
+        return QueryInt(disk + "/store.sqlite3", stored) == 1 ? 0 : 6;
+    });
+    if (verdict == 77) GTEST_SKIP() << "the system would not make a small disk";
+    EXPECT_EQ(verdict, 0) << "10 + n: flush n failed; 4 and 5: the flushes before and after the disk filled up";
 }
 
 [[noreturn]] void FlushForever(const std::string& dir) {
@@ -298,7 +393,7 @@ TEST(StoreTest, KillAtAnyMomentLeavesAWholeFlush) {
         waitpid(child, nullptr, 0);
 
         const Store store(dir.Path());
-        ASSERT_EQ(store.MovedAsideTo(), "");
+        ASSERT_EQ(store.MovedAsideTo(), "") << store.Mishap();
         ASSERT_GE(store.GetInt("round"), round);
         round = store.GetInt("round");
         ASSERT_EQ(store.GetInt("echo"), round);
