@@ -49,9 +49,12 @@ Vec2 Standing(Vec2 soles) {
 
 }  // namespace
 
-Bot::Bot(Driver& driver, Policy policy, std::uint64_t seed) : driver_(driver), policy_(policy), random_(seed) {}
+Bot::Bot(Driver& driver, Policy policy, std::uint64_t seed) : driver_(driver), policy_(policy), random_(seed) {
+    if (policy == Policy::newcomer) newcomer_.emplace(driver);
+}
 
 void Bot::Act() {
+    if (newcomer_) return newcomer_->Act();
     if (Battle().gameState != GameState::play) return ReleaseKeys();
     if (!pilot_) {
         pilot_.emplace(random_.Next(), policy_ != Policy::idle,
@@ -66,6 +69,7 @@ void Bot::Act() {
 }
 
 void Bot::ReleaseKeys() {
+    if (newcomer_) return newcomer_->ReleaseKeys();
     for (std::size_t key = 0; key < held_.size(); ++key) Hold(static_cast<Key>(key), false);
     if (std::exchange(tapFramesLeft_, 0) > 0) driver_.Pointer(PointerEvent::Kind::Up, tapPoint_, kJumpFinger);
 }
