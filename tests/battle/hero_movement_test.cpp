@@ -113,14 +113,11 @@ TEST_F(HeroMovement, APitCostsALifeEvenUnderTheShieldAndPutsTheHeroBackOnFirmGro
 // the touch stick, and a new press runs at once.
 TEST_F(HeroMovement, ARunHeldIntoAPitIsNotObeyedAfterThePutBackUntilItIsLetGo) {
     Start({.ground = {{-20, 4}, {9, 200}}});
-    const Joystick& stick = *Battle().joystickMove;
-    const auto touch = [&](PointerEvent::Kind kind) {
-        const Vec2 point = stick.Position() + Vec2{0.8f, 0} * stick.radius;
-        driver.Pointer(kind, {640 + point.x, 360 - point.y});
-    };
     const std::function<void(bool)> byKey = [&](bool down) { driver.SetKey(Key::Right, down); };
     const std::function<void(bool)> byStick = [&](bool down) {
-        touch(down ? PointerEvent::Kind::Down : PointerEvent::Kind::Up);
+        const Joystick& stick = *Battle().joystickMove;
+        const Vec2 point = stick.Position() + Vec2{0.8f, 0} * stick.radius;
+        driver.Pointer(down ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, {640 + point.x, 360 - point.y});
     };
 
     for (const auto& [run, livesLeft] : {std::pair{byKey, 2}, std::pair{byStick, 1}}) {
