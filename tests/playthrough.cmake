@@ -32,6 +32,12 @@ foreach(map RANGE 3)
             level --chapter 0 --map ${map} --mode ${mode} --policy taps RESULT won)
     endforeach()
 endforeach()
+# A newcomer runs and shoots without let-up and taps jump late; no pit may take it twice, nor anything hold it up.
+foreach(map RANGE 3)
+    playtest_test(NewcomerChapter0Map${map}
+        level --chapter 0 --map ${map} --policy newcomer
+        LAST_LINE "\"result\":\"won\".*\"pitFallsAfterPutBack\":0,\"secondsStuck\":([0-9](\\.[0-9]+)?|10(\\.0+)?),")
+endforeach()
 playtest_test(Campaign campaign LAST_LINE "\"mapsWon\":24,")
 playtest_test(CampaignNeedsUpgrades campaign --improve nothing LAST_LINE "\"mapsWon\":1?[0-9],")
 playtest_test(Monkey monkey --frames 100000)

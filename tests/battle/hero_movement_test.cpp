@@ -1,3 +1,4 @@
+#include "engine/ui/joystick.h"
 #include "support/battle_test.h"
 
 namespace zentrix {
@@ -106,6 +107,37 @@ TEST_F(HeroMovement, APitCostsALifeEvenUnderTheShieldAndPutsTheHeroBackOnFirmGro
         EXPECT_EQ(Hero().health, Hero().maxHealth);
     }
     EXPECT_TRUE(HoldUntil(Key::Right, [] { return Hero().playerState == PlayerState::Die; }));
+}
+
+// A run held since before the fall would carry the hero straight back in. It waits to be let go, from the keys as from
+// the touch stick, and a new press runs at once.
+TEST_F(HeroMovement, ARunHeldIntoAPitIsNotObeyedAfterThePutBackUntilItIsLetGo) {
+    Start({.ground = {{-20, 4}, {9, 200}}});
+    const std::function<void(bool)> byKey = [&](bool down) { driver.SetKey(Key::Right, down); };
+    const std::function<void(bool)> byStick = [&](bool down) {
+        const Joystick& stick = *Battle().joystickMove;
+        const Vec2 point = stick.Position() + Vec2{0.8f, 0} * stick.radius;
+        driver.Pointer(down ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, {640 + point.x, 360 - point.y});
+    };
+
+    for (const auto& [run, livesLeft] : {std::pair{byKey, 2}, std::pair{byStick, 1}}) {
+        run(true);
+        ASSERT_TRUE(driver.WaitUntil([=] { return Hero().TOTALLIFE == livesLeft; }, 15));
+        // Past the shield, which stays as it was.
+        driver.Wait(2.5f);
+        EXPECT_EQ(Hero().TOTALLIFE, livesLeft);
+        EXPECT_FALSE(Hero().isReviving);
+        const float putBack = Hero().Position().x;
+        EXPECT_NEAR(putBack, 3.2, 0.3);
+
+        run(false);
+        driver.Step(2);
+        run(true);
+        driver.Step(6);
+        EXPECT_GT(Hero().Position().x, putBack + 0.3);
+        run(false);
+        driver.Step(2);
+    }
 }
 
 TEST_F(HeroMovement, ALeapFarOutOverAPitCostsOneLifeOnly) {

@@ -7,9 +7,11 @@
 #include <nlohmann/json.hpp>
 #include <typeindex>
 
+#include "battle/camera/camera_controller.h"
 #include "battle/game_controller.h"
 #include "battle/hero/player_controller.h"
 #include "battle/hud/ui_panel.h"
+#include "battle/layers.h"
 #include "battle/map/map_controller.h"
 #include "battle/mission_controller.h"
 #include "battle/support/npc_controller.h"
@@ -18,6 +20,7 @@
 #include "enemies/base/enemy_base.h"
 #include "enemies/base/enemy_manager.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics.h"
 #include "playtest/report.h"
 
 namespace zentrix {
@@ -25,6 +28,11 @@ namespace {
 
 constexpr int kStuckFrames = 120 * Time::kFrameRate;
 constexpr int kFramesPerCensus = 20;
+// A put-back carries the hero farther in one frame than it runs or falls.
+constexpr float kPutBackLeap = 0.7f;
+constexpr float kSecondsAfterPutBack = 3;
+// Progress is half a unit beyond the farthest point that the hero has reached.
+constexpr float kProgress = 0.5f;
 
 std::string ClassName(const EnemyBase& enemy) {
     const std::unique_ptr<char, decltype(&std::free)> name(
@@ -54,12 +62,39 @@ public:
             farthest_ = hero.Position().x;
             framesWithoutProgress_ = 0;
         }
+        if (game.gameState != GameState::begin) WatchPutBacks(hero.Position());
+        const bool heldForAFight = !CameraController::instance->setBoudariesLeft;
+        if (game.gameState == GameState::play && !heldForAFight) WatchProgress(hero.Position().x);
         if (Time::Frame() % kFramesPerCensus == 0) TakeCensus();
     }
 
     bool IsStuck() const { return framesWithoutProgress_ > kStuckFrames; }
 
 private:
+    // A fall into a pit is a put-back from where a kill zone lay under the hero's feet the frame before.
+    void WatchPutBacks(Vec2 at) {
+        secondsSincePutBack_ += Time::kFrame;
+        if (lastAt_ && Distance(at, *lastAt_) > kPutBackLeap) {
+            const Vec2 feet = *lastAt_ - Vec2{0, 0.9f};
+            const bool fell =
+                static_cast<bool>(Physics::Linecast(feet + Vec2{0, 1}, feet - Vec2{0, 1}, {Layer::KillZone}));
+            if (fell && secondsSincePutBack_ <= kSecondsAfterPutBack) ++result.pitFallsAfterPutBack;
+            secondsSincePutBack_ = 0;
+        }
+        lastAt_ = at;
+    }
+
+    // Counted only in play, where the way on is open: not in the drop-in, on a result panel or while the view is held
+    // at a checkpoint until its enemies are dead, which is the fight's time and not a delay.
+    void WatchProgress(float x) {
+        secondsWithoutGain_ += Time::kFrame;
+        if (!farthestRight_ || x > *farthestRight_ + kProgress) {
+            farthestRight_ = x;
+            secondsWithoutGain_ = 0;
+        }
+        result.secondsStuck = std::max(result.secondsStuck, secondsWithoutGain_);
+    }
+
     void Mix(float value) {
         result.stateHash = RandomStream(result.stateHash ^ std::bit_cast<std::uint32_t>(value)).Next();
     }
@@ -86,6 +121,10 @@ private:
     float livesLeft_ = 0;
     float enemyHealth_ = 0;
     float farthest_ = std::numeric_limits<float>::lowest();
+    std::optional<Vec2> lastAt_;
+    float secondsSincePutBack_ = kSecondsAfterPutBack + 1;
+    std::optional<float> farthestRight_;
+    float secondsWithoutGain_ = 0;
 };
 
 void BuyRevive(Driver& driver) {
@@ -106,6 +145,8 @@ Json FightResult::Summary() const {
             {"stars", stars},
             {"missions", missions},
             {"livesLost", livesLost},
+            {"pitFallsAfterPutBack", pitFallsAfterPutBack},
+            {"secondsStuck", Rounded(secondsStuck)},
             {"damageTaken", Rounded(damageTaken)},
             {"companionDamage", Rounded(companionDamage)},
             {"kills", kills}};
@@ -122,7 +163,7 @@ FightResult Fight(Driver& driver, Policy policy, const std::function<void()>& af
         driver.Step();
         referee.Watch();
         if (afterFrame) afterFrame();
-        if (FightsToTheLast(policy) && screen.defeatPanel->IsActiveSelf()) BuyRevive(driver);
+        if (TakesTheRevive(policy) && screen.defeatPanel->IsActiveSelf()) BuyRevive(driver);
     }
     bot.ReleaseKeys();
 

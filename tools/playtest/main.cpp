@@ -16,8 +16,10 @@ namespace {
 void AddLevelOptions(CLI::App& command, LevelOptions& options) {
     const std::map<std::string, int> guns = {{"W1", 0}, {"W2", 1}, {"W3", 2}, {"W4", 3},
                                              {"W5", 4}, {"W6", 5}, {"W7", 6}};
-    const std::map<std::string, Policy> policies = {
-        {"play", Policy::playToTheLast}, {"idle", Policy::idle}, {"taps", Policy::taps}};
+    const std::map<std::string, Policy> policies = {{"play", Policy::playToTheLast},
+                                                    {"idle", Policy::idle},
+                                                    {"taps", Policy::taps},
+                                                    {"newcomer", Policy::newcomer}};
     command.add_option("--chapter", options.level.chapter)->required()->check(CLI::Range(0, 2));
     command.add_option("--map", options.level.map)->required()->check(CLI::Range(0, 7));
     command.add_option("--mode", options.level.mode, "Normal, hard, super hard")->check(CLI::Range(0, 2));

@@ -86,9 +86,14 @@ float PlayerController::getSpeed() const {
     return isSlow ? speedMoveMax * (1 - slowRate / 100) : speedMoveMax;
 }
 
+// A run held from before the hero was put back would carry it straight back into the pit, so it is not obeyed until the
+// stick has been let go. A press after the put-back, or one to the other side, is obeyed at once.
+bool PlayerController::HeldFromBeforePutBack(Vec2 axis) const {
+    return heldRunSide_ != 0 && InRunSector(axis) && SideOf(axis) == heldRunSide_;
+}
+
 void PlayerController::OnMove(Vec2 axis, bool mayTurn) {
-    // A stick still held from before the fall would run the hero straight back into the pit.
-    if (isSettling_) return;
+    if (isSettling_ || HeldFromBeforePutBack(axis)) return;
     const bool inAir = playerState == PlayerState::Jump;
     if (InRunSector(axis)) {
         speedmove = SideOf(axis) * getSpeed();
@@ -107,13 +112,15 @@ void PlayerController::OnMove(Vec2 axis, bool mayTurn) {
 }
 
 void PlayerController::StopMove() {
+    heldRunSide_ = 0;
     if (playerState != PlayerState::Run && playerState != PlayerState::Sit) return;
     playerState = PlayerState::Idle;
     if (isfalldow_) isWaitStand_ = true;
 }
 
 void PlayerController::Land() {
-    const auto axis = GameController::instance->MoveAxis();
+    auto axis = GameController::instance->MoveAxis();
+    if (axis && HeldFromBeforePutBack(*axis)) axis.reset();
     isWaitStand_ = !axis;
     if (axis) return CheckAfterJump(*axis);
     playerState = PlayerState::Idle;
@@ -220,6 +227,8 @@ void PlayerController::ResetPosRevive(bool afterdie, int healthBonus) {
     StandDown();
     isGround = false;
     isSettling_ = true;
+    const auto axis = GameController::instance->MoveAxis();
+    heldRunSide_ = axis && InRunSector(*axis) ? SideOf(*axis) : 0;
     rid->gravityScale = 1;
     SetPosition(posPlayerRevive_);
     reloadObj_->SetActive(reload);

@@ -183,6 +183,7 @@ private:
     float getSpeed() const;
     void Land();
     void CheckAfterJump(Vec2 axis);
+    bool HeldFromBeforePutBack(Vec2 axis) const;
     Task Jump(bool second);
     void CheckColliderStand(Collider* platform);
     void LockPlayer();
@@ -191,7 +192,8 @@ private:
     bool dirMove_ = false;  // running left
     bool isWaitStand_ = false;
     bool isfalldow_ = false;   // falling without a jump
-    bool isSettling_ = false;  // put back, and not yet on the ground
+    bool isSettling_ = false;  // put back, and not yet on the ground: the stick and jump are not obeyed
+    float heldRunSide_ = 0;    // of a run held since before the put-back, until the stick is let go
     Handle<SceneObject> currentStand_;
     Vec2 posPlayerRevive_;
     float timestun_ = 0, maxtimestun_ = 0;

@@ -28,6 +28,9 @@ constexpr float kPull = 1.5f;
 // A tap on the jump button, with a finger of its own.
 constexpr int kTapFrames = 6;
 constexpr int kJumpFinger = 1;
+// A hero that stands this long under a held run key has the key let go for a frame.
+constexpr int kFramesUnheeded = 6;
+constexpr float kStill = 0.001f;
 
 GameController& Battle() {
     return *GameController::instance;
@@ -49,9 +52,12 @@ Vec2 Standing(Vec2 soles) {
 
 }  // namespace
 
-Bot::Bot(Driver& driver, Policy policy, std::uint64_t seed) : driver_(driver), policy_(policy), random_(seed) {}
+Bot::Bot(Driver& driver, Policy policy, std::uint64_t seed) : driver_(driver), policy_(policy), random_(seed) {
+    if (policy == Policy::newcomer) newcomer_.emplace(driver);
+}
 
 void Bot::Act() {
+    if (newcomer_) return newcomer_->Act();
     if (Battle().gameState != GameState::play) return ReleaseKeys();
     if (!pilot_) {
         pilot_.emplace(random_.Next(), policy_ != Policy::idle,
@@ -66,6 +72,7 @@ void Bot::Act() {
 }
 
 void Bot::ReleaseKeys() {
+    if (newcomer_) return newcomer_->ReleaseKeys();
     for (std::size_t key = 0; key < held_.size(); ++key) Hold(static_cast<Key>(key), false);
     if (std::exchange(tapFramesLeft_, 0) > 0) driver_.Pointer(PointerEvent::Kind::Up, tapPoint_, kJumpFinger);
 }
@@ -159,8 +166,16 @@ void Bot::ChoosePlace() {
 
 void Bot::Move() {
     const Controls controls = pilot_->Steer();
-    Hold(Key::Left, controls.direction < 0 && !controls.crouch);
-    Hold(Key::Right, controls.direction > 0 && !controls.crouch);
+    // A run held from before a put-back is not obeyed until it is let go, so a hero that stands still under a held
+    // key has it pressed anew.
+    const float x = Hero().Position().x;
+    const bool runs = controls.direction != 0 && !controls.crouch;
+    framesUnheeded_ =
+        runs && Hero().isGround && std::abs(x - std::exchange(lastX_, x)) < kStill ? framesUnheeded_ + 1 : 0;
+    const bool pressAnew = framesUnheeded_ >= kFramesUnheeded;
+    if (pressAnew) framesUnheeded_ = 0;
+    Hold(Key::Left, controls.direction < 0 && !controls.crouch && !pressAnew);
+    Hold(Key::Right, controls.direction > 0 && !controls.crouch && !pressAnew);
     Hold(Key::Down, controls.crouch);
     if (policy_ == Policy::taps) return TapJump(controls.jump);
     Hold(Key::Space, controls.jump);

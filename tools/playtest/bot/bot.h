@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "playtest/bot/newcomer.h"
 #include "playtest/bot/pilot.h"
 #include "playtest/driver.h"
 
@@ -15,10 +16,15 @@ enum class Policy {
     playToTheLast,  // and spends a health pack and a revive rather than lose
     idle,           // walks on and never attacks
     taps,           // as playToTheLast, but taps the jump button as a new player does
+    newcomer,       // runs right and shoots without let-up, jumps late and only where the ground asks for it
 };
 
 constexpr bool FightsToTheLast(Policy policy) {
     return policy == Policy::playToTheLast || policy == Policy::taps;
+}
+// The defeat panel's offer is hard to miss; the health pack's button, with both thumbs busy, is not.
+constexpr bool TakesTheRevive(Policy policy) {
+    return FightsToTheLast(policy) || policy == Policy::newcomer;
 }
 
 // Plays the running battle through the keyboard. It reads what a player can see and changes nothing itself.
@@ -49,6 +55,7 @@ private:
     Policy policy_;
     RandomStream random_;
     std::optional<Pilot> pilot_;
+    std::optional<Newcomer> newcomer_;
     std::array<bool, kKeyNames.size()> held_{};
 
     Handle<AutoTarget> target_;
@@ -58,6 +65,8 @@ private:
     float standOff_ = 1;  // a share of the comfortable distance
     float secondsOnPickups_ = 0;
     int frame_ = 0;
+    float lastX_ = 0;
+    int framesUnheeded_ = 0;
     int tapFramesLeft_ = 0;
     Vec2 tapPoint_;
 };
