@@ -42,6 +42,23 @@ playtest_test(Campaign campaign LAST_LINE "\"mapsWon\":24,")
 playtest_test(CampaignNeedsUpgrades campaign --improve nothing LAST_LINE "\"mapsWon\":1?[0-9],")
 playtest_test(Monkey monkey --frames 100000)
 
+# What the tool cannot honour is refused before anything is played: one line, and nothing else, since a refusal
+# alone prints that line and ends with a failing exit.
+function(refusal_test name pattern)
+    add_test(NAME Play.Refuses${name} COMMAND playtest ${ARGN})
+    set_tests_properties(Play.Refuses${name} PROPERTIES PASS_REGULAR_EXPRESSION "^playtest: ${pattern}[^\n]*\n$")
+endfunction()
+foreach(line "wait 1e9" "wait 40000000" "wait nan" "wait -5" "key Escape 1e9" "tap")
+    string(MAKE_C_IDENTIFIER "${line}" name)
+    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/refused/${name}.txt "wait 1\n${line}\n")
+    refusal_test(Line_${name} "\"${line}\": " script ${CMAKE_CURRENT_BINARY_DIR}/refused/${name}.txt)
+endforeach()
+refusal_test(EveryZero "--every: \"0\" " level --chapter 0 --map 0 --every 0)
+refusal_test(EveryBelowZero "--every: \"-2\" " level --chapter 0 --map 0 --every -2)
+refusal_test(NegativeFrames "--frames: \"-5\" " monkey --frames -5)
+refusal_test(NegativeSeed "--seed: \"-1\" " --seed -1 monkey --frames 1)
+refusal_test(SeedBeyond64Bits "--seed: \"18446744073709551616\" " --seed 18446744073709551616 monkey --frames 1)
+
 # These two draw, and the graphics driver's own leaks would drown the sanitizer's report.
 if(NOT ZENTRIX_SANITIZE)
     playtest_test(Screens screens ${CMAKE_BINARY_DIR}/screens)

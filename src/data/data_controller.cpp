@@ -4,6 +4,7 @@
 #include "data/data_utils.h"
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
+#include "engine/storage/store.h"
 
 namespace zentrix {
 
@@ -16,6 +17,8 @@ void DataController::OnCreate() {
     if (instance) return Object().Destroy();
     instance = this;
     Object().KeepAcrossScenes();
+    // What of a damaged save read back, counted before the loading below fills in what is missing.
+    if (!Store::Get().Mishap().empty()) DataParam::damagedSaveCarried = static_cast<int>(Store::Get().Size());
     LoadTables();
     DataUtils::InitSpriteData(allSpriteData);
     LoadData();
@@ -55,6 +58,7 @@ int DataController::HeroUpgradePrice(double price) {
 void ResetGameData() {
     DataParam::first = true;
     DataParam::doneAllDailyQuest = DataParam::showstarterpack = false;
+    DataParam::damagedSaveCarried.reset();
     DataParam::indexStage = DataParam::indexMap = 0;
     DataParam::nextSceneAfterLoad = 1;
     DataParam::totalCoin = 0;

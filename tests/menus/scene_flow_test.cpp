@@ -1,5 +1,9 @@
 #include <sqlite3.h>
 
+#include <fmt/core.h>
+
+#include <fstream>
+
 #include "battle/game_controller.h"
 #include "battle/mission_controller.h"
 #include "engine/platform/scene_manager.h"
@@ -13,6 +17,30 @@ namespace {
 
 using FirstLaunchTest = GameTest;
 using SceneFlowTest = MetaTest;
+
+constexpr std::string_view kFailureNotice = "存档失败，稍后会自动重试";
+
+// Another program holds the store while the game flushes.
+void FailToSave(const std::string& dataDir) {
+    sqlite3* rival = nullptr;
+    sqlite3_open((dataDir + "/store.sqlite3").c_str(), &rival);
+    sqlite3_exec(rival, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    Store::Get().SetInt("attempt", Store::Get().GetInt("attempt") + 1);
+    EXPECT_FALSE(Store::Get().Flush());
+    sqlite3_exec(rival, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(rival);
+}
+
+int QueryInt(const std::string& file, const char* sql) {
+    sqlite3* connection = nullptr;
+    sqlite3_open(file.c_str(), &connection);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr);
+    const int value = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+    sqlite3_finalize(statement);
+    sqlite3_close(connection);
+    return value;
+}
 
 TEST_F(FirstLaunchTest, LeadsThroughSplashCalendarAndMapToAFirstWinAndBack) {
     const auto secondsUntil = [this](std::string_view scene) {
@@ -81,34 +109,83 @@ TEST_F(SceneFlowTest, TheSettingsPanelPausesTheBattleAndLeadsOutOfIt) {
 }
 
 TEST_F(SceneFlowTest, AFailedSaveIsToldOnceAProcessInTheMenusAtTheLatest) {
-    constexpr std::string_view kNotice = "存档失败，稍后会自动重试";
-    sqlite3* rival = nullptr;
-    sqlite3_open((driver.DataDir() + "/store.sqlite3").c_str(), &rival);
-    const auto failToSave = [rival] {
-        sqlite3_exec(rival, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
-        Store::Get().SetInt("attempt", Store::Get().GetInt("attempt") + 1);
-        EXPECT_FALSE(Store::Get().Flush());
-        sqlite3_exec(rival, "ROLLBACK", nullptr, nullptr, nullptr);
-    };
-
     Tap({"Chapter1", "Start"});
     driver.WaitUntil([] { return GameController::instance && GameController::instance->gameState == GameState::play; },
                      20);
-    failToSave();
+    FailToSave(driver.DataDir());
     Tap({"Pause", "退出战斗"});
     driver.UntilScene("menu");
     driver.Wait(0.6f);
-    ExpectNotice(kNotice);
-    failToSave();
+    ExpectNotice(kFailureNotice);
+    FailToSave(driver.DataDir());
     driver.Wait(0.6f);
-    EXPECT_FALSE(driver.Sees(kNotice)) << "once is enough";
+    EXPECT_FALSE(driver.Sees(kFailureNotice)) << "once is enough";
 
     Restart();
-    failToSave();
+    FailToSave(driver.DataDir());
     driver.Wait(0.6f);
-    ExpectNotice(kNotice);
-    sqlite3_close(rival);
+    ExpectNotice(kFailureNotice);
     EXPECT_TRUE(Store::Get().Flush());
+}
+
+TEST_F(SceneFlowTest, AFailedSaveWaitsBehindTheStarterPackOffer) {
+    Tap({"Chapter1", "Start"});
+    driver.WaitUntil([] { return GameController::instance && GameController::instance->gameState == GameState::play; },
+                     20);
+    FailToSave(driver.DataDir());
+    DataParam::showstarterpack = true;  // as the last map of a chapter asks
+    Tap({"Pause", "退出战斗"});
+    driver.UntilScene("menu");
+    driver.Wait(0.6f);
+    EXPECT_TRUE(driver.CanTap("TakePack")) << "the offer is still there";
+    EXPECT_FALSE(driver.Sees(kFailureNotice));
+    Tap({"Close"});
+    ExpectNotice(kFailureNotice);
+    EXPECT_TRUE(Store::Get().Flush());
+}
+
+TEST_F(FirstLaunchTest, ADamagedSaveIsToldOnTheFirstArrivalWithWhatReadBack) {
+    struct Case {
+        const char* damage;
+        void (*apply)(const std::string& file);
+        const char* notice;  // with the number of entries that read back
+    };
+    const Case cases[] = {
+        {"none", [](const std::string&) {}, ""},
+        {"a torn page of the index",
+         [](const std::string& file) {
+             const int root = QueryInt(file, "SELECT rootpage FROM sqlite_schema WHERE type = 'index'");
+             std::fstream(file, std::ios::binary | std::ios::in | std::ios::out).seekp((root - 1) * 4096)
+                 << std::string(4096, '\x5a');
+         },
+         "存档已损坏并已另行保留，\n其中 {} 项数据已恢复"},
+        {"nothing but rubbish",
+         [](const std::string& file) { std::ofstream(file, std::ios::binary) << std::string(5000, 'x'); },
+         "存档已损坏并已另行保留，\n数据无法恢复，游戏将从头开始"},
+    };
+    for (const auto& [damage, apply, notice] : cases) {
+        SCOPED_TRACE(damage);
+        Driver played;
+        played.UntilScene("menu");
+        played.Quit();
+        const std::string file = played.DataDir() + "/store.sqlite3";
+        const int entries = QueryInt(file, "SELECT count(*) FROM entries");
+        ASSERT_GT(entries, 10);
+        apply(file);
+
+        played.UntilScene("menu");
+        played.Wait(0.6f);
+        const std::string told = fmt::format(fmt::runtime(notice), entries);
+        if (told.empty()) {
+            EXPECT_FALSE(played.Sees("存档"));
+            continue;
+        }
+        EXPECT_TRUE(played.Sees(told)) << told;
+        played.Tap("确定");
+        SceneManager::Load(0);
+        played.Wait(2);
+        EXPECT_FALSE(played.Sees("存档")) << "once";
+    }
 }
 
 TEST_F(SceneFlowTest, SwitchesAreStoredOnlyWhenTouched) {

@@ -23,6 +23,9 @@ struct PlayError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The longest stretch of game time that a tool asks for at once: a day, whose frames an int counts.
+constexpr float kLongestWait = 24 * 60 * 60;
+
 struct DriverOptions {
     std::uint64_t seed = 1;
     std::string dataDir;                   // Empty for a fresh temporary one.

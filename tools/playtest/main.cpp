@@ -1,7 +1,12 @@
+#include <fmt/core.h>
+
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cstdio>
+#include <limits>
 
 #include "engine/core/clock.h"
+#include "engine/core/time.h"
 #include "playtest/bench.h"
 #include "playtest/campaign/campaign.h"
 #include "playtest/level.h"
@@ -12,6 +17,27 @@
 
 namespace zentrix {
 namespace {
+
+// Refuses what does not read whole as a T from `least` to `most`; a NaN is never in between.
+template <typename T>
+CLI::Validator Within(T least, T most, const std::string& expected) {
+    return {[=](const std::string& text) -> std::string {
+                T value{};
+                const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+                const bool within =
+                    error == std::errc() && end == text.data() + text.size() && value >= least && value <= most;
+                return within ? "" : fmt::format("\"{}\" is not {}", text, expected);
+            },
+            expected};
+}
+
+// A value that cannot be used is told in one line; any other mistake shows the help of its command.
+std::string FailureMessage(const CLI::App* app, const CLI::Error& error) {
+    if (dynamic_cast<const CLI::ValidationError*>(&error) || dynamic_cast<const CLI::ConversionError*>(&error)) {
+        return fmt::format("playtest: {}\n", error.what());
+    }
+    return CLI::FailureMessage::help(app, error);
+}
 
 void AddLevelOptions(CLI::App& command, LevelOptions& options) {
     const std::map<std::string, int> guns = {{"W1", 0}, {"W2", 1}, {"W3", 2}, {"W4", 3},
@@ -29,15 +55,21 @@ void AddLevelOptions(CLI::App& command, LevelOptions& options) {
         ->check(CLI::NonNegativeNumber);
     command.add_option("--policy", options.policy)->transform(CLI::CheckedTransformer(policies));
     command.add_option("--shots", options.shotsDir, "Folder for a PNG every few seconds");
-    command.add_option("--every", options.secondsPerShot, "Seconds between two shots")->capture_default_str();
+    command.add_option("--every", options.secondsPerShot, "Seconds between two shots")
+        ->check(Within(Time::kFrame, kLongestWait, "seconds from one frame (1/60) to a day (86400)"))
+        ->capture_default_str();
 }
 
 int Main(int argc, char** argv) {
     CLI::App cli("Plays Zentrix without a window, as a player would, and reports in JSON lines.", "playtest");
-    cli.failure_message(CLI::FailureMessage::help);
+    cli.failure_message(FailureMessage);
     cli.require_subcommand(1)->fallthrough();
     DriverOptions options;
-    cli.add_option("--seed", options.seed, "Seed of all random draws")->capture_default_str();
+    using Seed = decltype(options.seed);
+    cli.add_option("--seed", options.seed, "Seed of all random draws")
+        ->check(Within<Seed>(0, std::numeric_limits<Seed>::max(),
+                             fmt::format("a whole number from 0 to {}", std::numeric_limits<Seed>::max())))
+        ->capture_default_str();
     cli.add_option("--data-dir", options.dataDir, "Folder of the save (default: a fresh temporary one)");
     int exitCode = EXIT_SUCCESS;
 
@@ -61,7 +93,9 @@ int Main(int argc, char** argv) {
 
     std::int64_t frames = 0;
     CLI::App* monkey = cli.add_subcommand("monkey", "Plays at random through every scene");
-    monkey->add_option("--frames", frames)->required();
+    monkey->add_option("--frames", frames)
+        ->required()
+        ->check(Within<std::int64_t>(0, std::numeric_limits<std::int64_t>::max(), "a number of frames, 0 or more"));
     monkey->callback([&] { exitCode = RunMonkey(options, frames); });
 
     CLI::App* bench = cli.add_subcommand("bench", "Measures the busiest fight of each chapter");

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -19,6 +20,16 @@ namespace {
 
 using Line = void (*)(Driver& driver, const std::string& argument);
 
+// Game time that a line may ask for.
+float Seconds(const std::string& text) {
+    float seconds = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (error != std::errc() || end != text.data() + text.size() || !(seconds >= 0 && seconds <= kLongestWait)) {
+        throw PlayError(fmt::format("\"{}\" is not seconds from 0 to a day (86400)", text));
+    }
+    return seconds;
+}
+
 void SetClock(Driver&, const std::string& text) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d", &year, &month, &day, &hour, &minute, &second) != 6) {
@@ -27,13 +38,30 @@ void SetClock(Driver&, const std::string& text) {
     Clock::Set(DateTime::Of(year, month, day, hour, minute, second));
 }
 
-void PressKey(Driver& driver, const std::string& argument) {
-    std::string name;
+struct KeyPress {
+    Key key;
     float seconds = 0;
-    std::istringstream(argument) >> name >> seconds;
+};
+
+KeyPress ReadKeyPress(const std::string& argument) {
+    std::istringstream words(argument);
+    std::string name;
+    std::string seconds;
+    words >> name >> seconds;
     const std::optional<Key> key = KeyNamed(name);
     if (!key) throw PlayError(fmt::format("no key \"{}\"", name));
-    driver.Press(*key, seconds);
+    return {*key, seconds.empty() ? 0 : Seconds(seconds)};
+}
+
+void PressKey(Driver& driver, const std::string& argument) {
+    const KeyPress press = ReadKeyPress(argument);
+    driver.Press(press.key, press.seconds);
+}
+
+// An empty one would match a button without a label.
+const std::string& ButtonName(const std::string& argument) {
+    if (argument.empty()) throw PlayError("expected the name or label of a button");
+    return argument;
 }
 
 void SetVideo(Driver& driver, const std::string& name) {
@@ -68,26 +96,34 @@ void PrintButtons(Driver& driver, const std::string&) {
     PrintLine({{"buttons", buttons}});
 }
 
-const std::map<std::string, Line> kLines = {
-    {"clock", SetClock},
-    {"wait", [](Driver& driver, const std::string& seconds) { driver.Wait(std::stof(seconds)); }},
-    {"until", [](Driver& driver, const std::string& scene) { driver.UntilScene(scene); }},
-    {"tap", [](Driver& driver, const std::string& button) { driver.Tap(button); }},
-    {"key", PressKey},
-    {"fight",
-     [](Driver& driver, const std::string&) {
+struct Kind {
+    Line run;
+    // Refuses, before the game starts, an argument that the line could not honour.
+    void (*check)(const std::string& argument) = nullptr;
+};
+
+const std::map<std::string, Kind> kLines = {
+    {"clock", {SetClock}},
+    {"wait",
+     {[](Driver& driver, const std::string& seconds) { driver.Wait(Seconds(seconds)); },
+      [](const std::string& seconds) { Seconds(seconds); }}},
+    {"until", {[](Driver& driver, const std::string& scene) { driver.UntilScene(scene); }}},
+    {"tap",
+     {[](Driver& driver, const std::string& button) { driver.Tap(ButtonName(button)); },
+      [](const std::string& button) { ButtonName(button); }}},
+    {"key", {PressKey, [](const std::string& argument) { ReadKeyPress(argument); }}},
+    {"fight", {[](Driver& driver, const std::string&) {
          PrintLine({{"result", Fight(driver).OutcomeName()}});
-     }},
-    {"texts", PrintTexts},
-    {"buttons", PrintButtons},
-    {"video", SetVideo},
-    {"store", PrintStored},
-    {"shot", [](Driver& driver, const std::string& file) { driver.Shot(file); }},
-    {"restart",
-     [](Driver& driver, const std::string&) {
+     }}},
+    {"texts", {PrintTexts}},
+    {"buttons", {PrintButtons}},
+    {"video", {SetVideo}},
+    {"store", {PrintStored}},
+    {"shot", {[](Driver& driver, const std::string& file) { driver.Shot(file); }}},
+    {"restart", {[](Driver& driver, const std::string&) {
          driver.Quit();
          driver.App();
-     }},
+     }}},
 };
 
 std::vector<std::string> ReadLines(std::istream& in) {
@@ -98,14 +134,30 @@ std::vector<std::string> ReadLines(std::istream& in) {
     return lines;
 }
 
-void RunLine(Driver& driver, const std::string& text) {
+// Its kind and its argument, without the spaces around it.
+std::pair<const Kind&, std::string> Parse(const std::string& text) {
     std::istringstream words(text);
     std::string name;
     std::string argument;
     std::getline(words >> name >> std::ws, argument);
+    argument.erase(argument.find_last_not_of(" \t\r") + 1);
     const auto line = kLines.find(name);
     if (line == kLines.end()) throw PlayError("unknown line");
-    line->second(driver, argument);
+    return {line->second, argument};
+}
+
+void Check(const std::string& text) {
+    try {
+        const auto [kind, argument] = Parse(text);
+        if (kind.check) kind.check(argument);
+    } catch (const PlayError& error) {
+        throw PlayError(fmt::format("\"{}\": {}", text, error.what()));
+    }
+}
+
+void RunLine(Driver& driver, const std::string& text) {
+    const auto [kind, argument] = Parse(text);
+    kind.run(driver, argument);
 }
 
 }  // namespace
@@ -114,6 +166,7 @@ int RunScript(DriverOptions options, const std::string& file) {
     std::ifstream stream(file);
     if (file != "-" && !stream) throw PlayError(fmt::format("cannot read {}", file));
     const std::vector<std::string> lines = ReadLines(file == "-" ? std::cin : stream);
+    for (const std::string& line : lines) Check(line);
 
     options.draw = std::ranges::any_of(lines, [](const std::string& line) { return line.starts_with("shot"); });
     Driver driver(options);

@@ -47,6 +47,8 @@ public:
     const std::string& MovedAsideTo() const { return movedAsideTo_; }
     // What was done about it, in one sentence; empty if nothing was.
     const std::string& Mishap() const { return mishap_; }
+    // How many entries it holds, flushed or not.
+    std::size_t Size() const { return entries_.size(); }
 
 private:
     using Value = std::variant<int, std::string>;

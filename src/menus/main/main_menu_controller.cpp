@@ -1,5 +1,7 @@
 #include "menus/main/main_menu_controller.h"
 
+#include <fmt/core.h>
+
 #include "battle/settings/popup_setting.h"
 #include "battle/sound/sound_controller.h"
 #include "data/data_controller.h"
@@ -40,7 +42,6 @@ void MainMenuController::OnCreate() {
     DataUtils::walletChanged.Connect(*this, [this] { UpdateCoinAndGem(); });
     removeAdsBtn->SetActive(false);
     startPackBtn->SetActive(!PopupStarterPack::IsTaken());
-    Store::Get().flushFailed.Connect(*this, [this] { TellOfSaveFailure(); });
 }
 
 void MainMenuController::OnSwitchedOn() {
@@ -59,11 +60,11 @@ void MainMenuController::OnFirstActivation() {
     }
     if (std::exchange(Ads::Instance->showGearPanel, false)) ShowEquipment();
     OnChangeCharAvarta(DataUtils::HeroIndex());
-    TellOfSaveFailure();  // of one in the battle, say
 }
 
 void MainMenuController::OnFrame(float) {
     dailyGiftBtn->SetActive(!DataUtils::IsClaimReward());
+    TellOfSave();
     // A reward on its way would open its panel over a screen that is gone.
     if (!Input::Pressed(Key::Escape) || MenuController::instance->panelAnimReward->IsActiveSelf()) return;
     MenuController::instance->CloseAll();
@@ -127,9 +128,16 @@ void MainMenuController::ShowMapNotify(std::string mess, bool addBtn, std::strin
     popManager->SetActive(true);
 }
 
-// Once a process: the game goes on trying, and the player may want to free some room meanwhile.
-void MainMenuController::TellOfSaveFailure() const {
-    if (Store::Get().TakeFailureNotice()) ShowMapNotify("存档失败，稍后会自动重试");
+// What became of the save waits until no pop-up is open: it must not take the place of an offer or of another notice.
+// A failure is told once a process: the game goes on trying, and the player may want to free some room meanwhile.
+void MainMenuController::TellOfSave() const {
+    if (popManager->IsActiveSelf()) return;
+    if (const std::optional<int> carried = std::exchange(DataParam::damagedSaveCarried, std::nullopt)) {
+        ShowMapNotify(*carried > 0 ? fmt::format("存档已损坏并已另行保留，\n其中 {} 项数据已恢复", *carried)
+                                   : "存档已损坏并已另行保留，\n数据无法恢复，游戏将从头开始");
+    } else if (Store::Get().TakeFailureNotice()) {
+        ShowMapNotify("存档失败，稍后会自动重试");
+    }
 }
 
 void MainMenuController::ShowCraftItem(const ItemData& item, std::string_view title) const {

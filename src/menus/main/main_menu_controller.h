@@ -103,7 +103,7 @@ private:
     void OpenStage(int stage);
     void RefuseStage(int stage);
     void InitStageEffect(int card) const;
-    void TellOfSaveFailure() const;
+    void TellOfSave() const;
 };
 
 // How a screen refuses or confirms something.
