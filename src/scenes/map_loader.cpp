@@ -39,7 +39,7 @@ void AddSolid(SceneObject& parent, std::vector<Vec2> outline, float lowestFloor)
     AddAt(parent, "Ground", origin, Layer::Ground).Add<Collider>().SetPolygon(std::move(outline));
 }
 
-void AddTerrain(const MapFile& file, SceneObject& parent) {
+void AddTerrain(const MapFile& file, MapController& map, SceneObject& parent) {
     for (const MapFile::Ground& ground : file.grounds)
         AddSolid(parent, file.Outline(ground), std::ranges::min(ground.surface, {}, &Vec2::y).y);
     for (const std::vector<Vec2>& block : file.blocks) AddSolid(parent, block, std::ranges::max(block, {}, &Vec2::y).y);
@@ -56,6 +56,8 @@ void AddTerrain(const MapFile& file, SceneObject& parent) {
         collider.SetBox({right - left, kKillZoneHeight});
         collider.isTrigger = true;
         pit.Add<DestroyAll>();
+        const float higher = std::max(*file.GroundAt(left), *file.GroundAt(right));
+        map.pits.push_back({{left, rim - kKillDepth}, {right, higher}});
     }
 }
 
@@ -130,7 +132,7 @@ MapController& LoadMap(std::string_view name) {
     const MapTheme theme = MapTheme::Read(properties.Get<std::string>("theme"));
     properties.RejectUnread();
 
-    AddTerrain(file, root.AddChild("Terrain"));
+    AddTerrain(file, map, root.AddChild("Terrain"));
     AddRoute(file, map);
     map.OnAuthoringCheck();
     MapScenery::Build(file, theme, root);

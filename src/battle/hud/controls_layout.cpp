@@ -14,12 +14,10 @@ namespace {
 constexpr Vec2 kMoveStick{-496, -256}, kShootStick{532, -262};
 constexpr Vec2 kJump{398, -300}, kGrenade{425, -208}, kSkill{318, -222}, kHealth{300, -312};
 constexpr Vec2 kPause{590, 312};
-constexpr Vec2 kStickSize{140, 140}, kButtonSize{72, 72};
 
 Joystick& AddStick(SceneObject& root, std::string name, Vec2 at, float reach, const std::string& knob) {
     SceneObject& object = AddNode(root, std::move(name), {at.x, at.y, reach, reach});
-    AddHudImage(object, "stick_base");
-    object.Add<SeeThrough>(kStickSize);
+    object.Add<SeeThrough>(AddHudImage(object, "stick_base").Size());
     auto& stick = object.Add<Joystick>();
     stick.radius = 52;
     stick.knob = &AddHudImage(object, knob).Object();
@@ -31,7 +29,7 @@ Button& AddAction(SceneObject& root, std::string name, Vec2 at, const std::strin
     SceneObject& ring = AddImage(root, name + "Effect", {at.x, at.y, 84, 84}, "ring").Object();
     auto& effect = Animated(ring, "button_ring").Add<EffectBtn>();
     Button& button = AddImageButton(root, std::move(name), {at.x, at.y}, "battle/hud/" + sprite);
-    button.Object().Add<SeeThrough>(kButtonSize);
+    button.Object().Add<SeeThrough>(button.Size());
     button.clickOnPress = true;
     button.onClick.Connect(game, [&game, &effect, action] {
         if (game.gameState != GameState::play) return;
@@ -49,8 +47,9 @@ Image* AddCooldown(SceneObject& button, const std::string& sprite) {
 }
 
 void AddSkill(SceneObject& root, GameController& game, UIPanel& panel) {
-    panel.effectBtnSkill = &AddHudImage(root, "ready_glow", {kSkill.x, kSkill.y}).Object();
-    panel.effectBtnSkill->Add<SeeThrough>(kButtonSize);
+    const Image& glow = AddHudImage(root, "ready_glow", {kSkill.x, kSkill.y});
+    panel.effectBtnSkill = &glow.Object();
+    panel.effectBtnSkill->Add<SeeThrough>(glow.Size());
     panel.effectBtnSkill->Add<Sway>(Swing{.seconds = 1, .grow = 0.06f, .spin = -70});
     SceneObject& button = AddAction(root, "Skill", kSkill, "button_skill", game, &GameController::TryUseSkill).Object();
     panel.iconSkill = &AddHudImage(button, "skill_0");
@@ -104,7 +103,7 @@ void LayOutControls(SceneObject& root, GameController& game, UIPanel& panel) {
     panel.numberHealthPack = &AddText(badge, "Count", {0, 0, 26, 24}, "0", 19, palette::kWhite);
 
     Button& pause = AddImageButton(root, "Pause", {kPause.x, kPause.y}, "battle/hud/button_pause");
-    pause.Object().Add<SeeThrough>(kButtonSize);
+    pause.Object().Add<SeeThrough>(pause.Size());
     pause.onClick.Connect(panel, [&panel] { panel.BtnBack(); });
     root.Add<KeyboardControls>(AddKeyHints(root));
     if (DataController::instance->isHack) AddDeveloperPanel(root, panel);

@@ -4,6 +4,7 @@
 
 #include "battle/game_controller.h"
 #include "battle/hero/player_controller.h"
+#include "battle/map/map_controller.h"
 #include "enemies/base/auto_target.h"
 #include "engine/core/scene_object.h"
 #include "engine/graphics/camera.h"
@@ -15,6 +16,9 @@ namespace {
 
 constexpr float kFadedAlpha = 0.3f;
 constexpr float kFadePerSecond = 5;
+// A pit comes in under the controls at the hero's running speed: they begin to fade a little before it gets there, so
+// that it never flickers out of sight.
+constexpr float kPitLead = 0.6f;
 
 // What takes hits, from head to feet; the middle alone for what has no area of its own.
 Rect BodyOf(const Component& fighter) {
@@ -25,16 +29,22 @@ Rect BodyOf(const Component& fighter) {
 }  // namespace
 
 void SeeThrough::OnAfterFrame(float deltaTime) {
-    const bool fades = (givesWayTo && givesWayTo->IsActiveSelf()) || HidesSomeone();
+    const bool fades = (givesWayTo && givesWayTo->IsActiveSelf()) || HidesPlay();
     color.a = MoveTowards(color.a, fades ? kFadedAlpha : 1, kFadePerSecond * deltaTime);
 }
 
-bool SeeThrough::HidesSomeone() const {
+bool SeeThrough::HidesPlay() const {
     if (!Camera::main || !PlayerController::instance) return false;
     const Vec2 middle = Camera::main->Position() + Position() / kArtPerWorldUnit;
     const Rect covered = Rect::Around(middle, size_ / kArtPerWorldUnit);
     const auto behind = [&covered](const Component* fighter) { return covered.Overlaps(BodyOf(*fighter)); };
-    return behind(PlayerController::instance) || std::ranges::any_of(GameController::instance->autoTarget, behind);
+    const GameController& game = *GameController::instance;
+    if (behind(PlayerController::instance) || std::ranges::any_of(game.autoTarget, behind)) return true;
+    // The soil under the controls is where a pit opens, and a runner has to see it coming.
+    const float hero = PlayerController::instance->Position().x;
+    return game.currentMap && std::ranges::any_of(game.currentMap->pits, [&covered, hero](const Rect& pit) {
+               return pit.max.x > hero && covered.Grown(kPitLead).Overlaps(pit);
+           });
 }
 
 }  // namespace zentrix

@@ -4,7 +4,8 @@
 
 namespace zentrix {
 
-// Fades a part of the battle's screen while the hero or an enemy is behind it. It takes touches all the same.
+// Fades a part of the battle's screen while the hero, an enemy or a pit that the hero has yet to cross is behind it. It
+// takes touches all the same.
 class SeeThrough : public CanvasGroup {
 public:
     // `size` is that of what it covers, around its object.
@@ -16,7 +17,7 @@ public:
     void OnAfterFrame(float deltaTime) override;
 
 private:
-    bool HidesSomeone() const;
+    bool HidesPlay() const;
 
     Vec2 size_;
 };

@@ -29,6 +29,8 @@ public:
     std::vector<CameraZone*> checkpointZones;
     std::vector<AutoSpawnEnemy*> autoSpawnEnemys;
     std::vector<Path*> enemyPaths;
+    // What shows of each pit: its mouth, from below its liquid up to the higher of its sides.
+    std::vector<Rect> pits;
 
     bool moreTypeE = true;  // the timed spawn draws from two kinds
     float timeDelayMax = 1.25f;

@@ -64,6 +64,20 @@ TEST_F(TouchControls, NoControlHidesSomeoneStandingOnTheGround) {
     }
 }
 
+// The soil under them is also where a pit opens. One that the hero has yet to cross shows through them; one that he
+// has left behind does not.
+TEST_F(TouchControls, TheControlsOverAPitAheadFadeAndThoseOverAPitBehindDoNot) {
+    Start({.ground = {{-20, -4}, {-2, 9}, {11, 200}}});
+    driver.Wait(0.5f);
+    const auto alpha = [](const std::string& control) {
+        return Battle().uiDisplay->Find(control)->Get<SeeThrough>()->color.a;
+    };
+    EXPECT_LT(alpha("Jump"), 0.5f);
+    EXPECT_LT(alpha("ShootStick"), 0.5f);
+    EXPECT_EQ(alpha("MoveStick"), 1);
+    EXPECT_EQ(alpha("HealthPack"), 1);
+}
+
 TEST_F(TouchControls, ThreeFingersRunAimAndPressEachOnItsOwn) {
     StartWithBothThumbsDown();
     EXPECT_GT(Hero().Position().x, 4);
