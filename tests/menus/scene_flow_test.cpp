@@ -11,6 +11,7 @@
 #include "menus/meta_test.h"
 #include "playtest/fight.h"
 #include "publisher/ads/ads.h"
+#include "support/store_files.h"
 
 namespace zentrix {
 namespace {
@@ -29,17 +30,6 @@ void FailToSave(const std::string& dataDir) {
     EXPECT_FALSE(Store::Get().Flush());
     sqlite3_exec(rival, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(rival);
-}
-
-int QueryInt(const std::string& file, const char* sql) {
-    sqlite3* connection = nullptr;
-    sqlite3_open(file.c_str(), &connection);
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr);
-    const int value = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
-    sqlite3_finalize(statement);
-    sqlite3_close(connection);
-    return value;
 }
 
 TEST_F(FirstLaunchTest, LeadsThroughSplashCalendarAndMapToAFirstWinAndBack) {

@@ -19,6 +19,7 @@
 
 #include "engine/core/random.h"
 #include "engine/storage/temp_dir.h"
+#include "support/store_files.h"
 
 namespace zentrix {
 namespace {
@@ -85,18 +86,6 @@ TEST(StoreTest, FailedFlushIsMadeUpByTheNextAndToldOfOnce) {
 std::string Contents(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Runs one query on a file of its own connection, and gives the first column of the first row.
-int QueryInt(const std::string& file, const char* sql) {
-    sqlite3* connection = nullptr;
-    sqlite3_open(file.c_str(), &connection);
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr);
-    const int value = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
-    sqlite3_finalize(statement);
-    sqlite3_close(connection);
-    return value;
 }
 
 void Exec(const std::string& file, const char* sql) {
