@@ -45,6 +45,8 @@ void GameController::JoystickMovement() {
         Hero().OnMove(*axis, !joystickShot->IsTouched());
     } else if (!joystickMove->IsTouched()) {
         Hero().StopMove();
+    } else {
+        Hero().LetGoOfRun();
     }
 }
 

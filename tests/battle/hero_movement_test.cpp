@@ -112,14 +112,19 @@ TEST_F(HeroMovement, APitCostsALifeEvenUnderTheShieldAndPutsTheHeroBackOnFirmGro
 // A run held since before the fall would carry the hero straight back in. It waits to be let go, from the keys as from
 // the touch stick, and a new press runs at once.
 TEST_F(HeroMovement, ARunHeldIntoAPitIsNotObeyedAfterThePutBackUntilItIsLetGo) {
-    Start({.ground = {{-20, 4}, {9, 200}}});
     const std::function<void(bool)> byKey = [&](bool down) { driver.SetKey(Key::Right, down); };
-    const std::function<void(bool)> byStick = [&](bool down) {
+    const auto stickAt = [&](PointerEvent::Kind kind, float reach) {
         const Joystick& stick = *Battle().joystickMove;
-        const Vec2 point = stick.Position() + Vec2{0.8f, 0} * stick.radius;
-        driver.Pointer(down ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, {640 + point.x, 360 - point.y});
+        const Vec2 point = stick.Position() + Vec2{reach, 0} * stick.radius;
+        driver.Pointer(kind, {640 + point.x, 360 - point.y});
+    };
+    // On the stick, the thumb that stays down and comes back to the middle lets go as well.
+    const std::function<void(bool)> byStick = [&](bool down) {
+        if (!Battle().joystickMove->IsTouched()) return stickAt(PointerEvent::Kind::Down, 0.8f);
+        stickAt(PointerEvent::Kind::Move, down ? 0.8f : 0);
     };
 
+    Start({.ground = {{-20, 4}, {9, 200}}});
     for (const auto& [run, livesLeft] : {std::pair{byKey, 2}, std::pair{byStick, 1}}) {
         run(true);
         ASSERT_TRUE(driver.WaitUntil([=] { return Hero().TOTALLIFE == livesLeft; }, 15));

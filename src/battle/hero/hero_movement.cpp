@@ -87,13 +87,19 @@ float PlayerController::getSpeed() const {
 }
 
 // A run held from before the hero was put back would carry it straight back into the pit, so it is not obeyed until the
-// stick has been let go. A press after the put-back, or one to the other side, is obeyed at once.
+// stick has been let go, or brought back to its middle. A press after the put-back, or one to the other side, is
+// obeyed at once.
 bool PlayerController::HeldFromBeforePutBack(Vec2 axis) const {
     return heldRunSide_ != 0 && InRunSector(axis) && SideOf(axis) == heldRunSide_;
 }
 
+void PlayerController::LetGoOfRun() {
+    heldRunSide_ = 0;
+}
+
 void PlayerController::OnMove(Vec2 axis, bool mayTurn) {
     if (isSettling_ || HeldFromBeforePutBack(axis)) return;
+    LetGoOfRun();
     const bool inAir = playerState == PlayerState::Jump;
     if (InRunSector(axis)) {
         speedmove = SideOf(axis) * getSpeed();
@@ -112,7 +118,7 @@ void PlayerController::OnMove(Vec2 axis, bool mayTurn) {
 }
 
 void PlayerController::StopMove() {
-    heldRunSide_ = 0;
+    LetGoOfRun();
     if (playerState != PlayerState::Run && playerState != PlayerState::Sit) return;
     playerState = PlayerState::Idle;
     if (isfalldow_) isWaitStand_ = true;

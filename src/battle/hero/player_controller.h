@@ -81,6 +81,8 @@ public:
 
     void OnMove(Vec2 axis, bool mayTurn);
     void StopMove();
+    // The stick is held in its middle.
+    void LetGoOfRun();
     void TryJump();
     void Stun();
     void CalculateTimeStun(float deltaTime);
