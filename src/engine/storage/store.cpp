@@ -380,7 +380,6 @@ bool Store::Flush() {
     } catch (const std::exception& error) {
         Log::Error("saving failed, to be tried again: {}", error.what());
         if (!std::exchange(failedBefore_, true)) failureNotice_ = true;
-        flushFailed.Raise();
         return false;
     }
     return true;

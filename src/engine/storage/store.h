@@ -10,7 +10,6 @@
 #include <variant>
 
 #include "engine/core/service.h"
-#include "engine/core/signal.h"
 
 namespace zentrix {
 
@@ -38,8 +37,6 @@ public:
     // by one that holds every entry.
     bool Flush();
 
-    // Raised by each failed flush.
-    Signal<> flushFailed;
     // True once, after the first failed flush of this store: the player is to hear of it once.
     bool TakeFailureNotice() { return std::exchange(failureNotice_, false); }
 

@@ -63,9 +63,6 @@ TEST(StoreTest, FailedFlushIsMadeUpByTheNextAndToldOfOnce) {
     const TempDir dir;
     {
         Store store(dir.Path());
-        const Tracked listener;
-        int raised = 0;
-        store.flushFailed.Connect(listener, [&raised] { ++raised; });
         EXPECT_FALSE(store.TakeFailureNotice());
         for (int round = 1; round <= 2; ++round) {
             sqlite3* rival = nullptr;
@@ -73,7 +70,6 @@ TEST(StoreTest, FailedFlushIsMadeUpByTheNextAndToldOfOnce) {
             sqlite3_exec(rival, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
             store.SetInt("coins", round);
             EXPECT_FALSE(store.Flush());
-            EXPECT_EQ(raised, round);
             EXPECT_EQ(store.TakeFailureNotice(), round == 1) << "only the first failure of a process is told";
             sqlite3_close(rival);
             EXPECT_TRUE(store.Flush());
