@@ -142,25 +142,22 @@ protected:
 };
 
 // One who holds the run key through a lock stands at the view's right wall when it clears, and a pit just beyond the
-// edge is then upon him at once. The maps on which a newcomer learns keep their pits far enough beyond the edges for
-// him too; on the later ones the figures are printed.
+// edge is then upon him at once; every map keeps its pits far enough beyond the edges for him too.
 TEST_F(PitView, EveryPitsNearEdgeIsInOpenViewForASecondAndAHalfOfRunning) {
     for (int chapter = 0; chapter < 3; ++chapter) {
         for (const Lock lock : {Lock::clearsAtOnce, Lock::heldAtTheWall}) {
+            const char* locks = lock == Lock::clearsAtOnce ? "cleared at once" : "held at the wall";
             std::multimap<float, std::string> shortest;
             for (int map = 0; map < 8; ++map) {
                 const std::vector<float> warnings = Warnings(chapter, map, lock);
-                const bool firstMaps = chapter == 0 && map < 4;
                 for (std::size_t pit = 0; pit < warnings.size(); ++pit) {
                     const std::string where = fmt::format("chapter {} map {} pit {}", chapter, map, pit);
-                    if (lock == Lock::clearsAtOnce || firstMaps) {
-                        EXPECT_GE(warnings[pit], kLeastWarning) << where;
-                    }
+                    EXPECT_GE(warnings[pit], kLeastWarning) << where << ", locks " << locks;
                     shortest.emplace(warnings[pit], where);
                 }
             }
-            fmt::print("{}, locks {}: shortest warning {:.2f} s\n", shortest.begin()->second,
-                       lock == Lock::clearsAtOnce ? "cleared at once" : "held at the wall", shortest.begin()->first);
+            fmt::print("{}, locks {}: shortest warning {:.2f} s\n", shortest.begin()->second, locks,
+                       shortest.begin()->first);
         }
     }
 }
