@@ -145,6 +145,19 @@ TEST_F(HeroMovement, ARunHeldIntoAPitIsNotObeyedAfterThePutBackUntilItIsLetGo) {
     }
 }
 
+// One who still holds the run and jumps means to go on: the jump takes him over the pit.
+TEST_F(HeroMovement, AJumpAfterThePutBackObeysTheRunHeldFromBefore) {
+    Start({.ground = {{-20, 4}, {6.5f, 200}}});
+    driver.SetKey(Key::Right, true);
+    ASSERT_TRUE(driver.WaitUntil([] { return Hero().TOTALLIFE == 2; }, 15));
+    driver.Wait(2.5f);
+    ASSERT_LT(Hero().Position().x, 4);
+    driver.Press(Key::Space);
+    driver.Wait(1.5f);
+    EXPECT_GT(Hero().Position().x, 7);
+    EXPECT_EQ(Hero().TOTALLIFE, 2);
+}
+
 TEST_F(HeroMovement, ALeapFarOutOverAPitCostsOneLifeOnly) {
     Start({.ground = {{-20, 4}, {30, 200}}});
     RunTo(3.8f);

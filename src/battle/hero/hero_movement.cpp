@@ -87,8 +87,8 @@ float PlayerController::getSpeed() const {
 }
 
 // A run held from before the hero was put back would carry it straight back into the pit, so it is not obeyed until the
-// stick has been let go, or brought back to its middle. A press after the put-back, or one to the other side, is
-// obeyed at once.
+// stick has been let go, or brought back to its middle, or the player jumps. A press after the put-back, or one to the
+// other side, is obeyed at once.
 bool PlayerController::HeldFromBeforePutBack(Vec2 axis) const {
     return heldRunSide_ != 0 && InRunSector(axis) && SideOf(axis) == heldRunSide_;
 }
@@ -145,6 +145,8 @@ void PlayerController::CheckAfterJump(Vec2 axis) {
 
 void PlayerController::TryJump() {
     if (isSettling_) return;
+    // A jump is the player's own: a run held with it is meant.
+    LetGoOfRun();
     if (playerState == PlayerState::Jump) {
         if (!candoublejump || isLowJump) return;
         candoublejump = false;
