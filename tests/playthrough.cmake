@@ -42,22 +42,30 @@ playtest_test(Campaign campaign LAST_LINE "\"mapsWon\":24,")
 playtest_test(CampaignNeedsUpgrades campaign --improve nothing LAST_LINE "\"mapsWon\":1?[0-9],")
 playtest_test(Monkey monkey --frames 100000)
 
-# What the tool cannot honour is refused before anything is played: one line, and nothing else, since a refusal
-# alone prints that line and ends with a failing exit.
+# What the tool cannot honour is refused before anything is played: one line on the error output, nothing on the
+# standard output and a failing exit code. A script's line is refused with its text, an option with its name.
 function(refusal_test name pattern)
-    add_test(NAME Play.Refuses${name} COMMAND playtest ${ARGN})
-    set_tests_properties(Play.Refuses${name} PROPERTIES PASS_REGULAR_EXPRESSION "^playtest: ${pattern}[^\n]*\n$")
+    add_test(NAME Play.Refuses${name}
+        COMMAND ${CMAKE_COMMAND} "-DREFUSAL=playtest: ${pattern}" -P ${CMAKE_CURRENT_SOURCE_DIR}/expect_refusal.cmake
+            -- $<TARGET_FILE:playtest> ${ARGN})
 endfunction()
-foreach(line "wait 1e9" "wait 40000000" "wait nan" "wait -5" "key Escape 1e9" "tap")
+foreach(line "wait 1e9" "wait 40000000" "wait nan" "wait -5" "wait" "wait 1 2" "key Escape 1e9" "key Right 5 extra"
+        "key" "key Nope" "tap" "clock 9999-99-99T99:99:99" "clock 2027-02-29T12:00:00" "clock 2027-03-05 17:59:00"
+        "clock" "until" "until nowhere" "until menu now" "video x" "video" "shot /no/such/dir/x.png" "shot" "store"
+        "store a b" "fight now" "texts x" "buttons x" "restart x" "bogus")
     string(MAKE_C_IDENTIFIER "${line}" name)
+    string(REGEX REPLACE "[][.*+?^$()|\\]" "\\\\\\0" quoted "${line}")
     file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/refused/${name}.txt "wait 1\n${line}\n")
-    refusal_test(Line_${name} "\"${line}\": " script ${CMAKE_CURRENT_BINARY_DIR}/refused/${name}.txt)
+    refusal_test(Line_${name} "\"${quoted}\": " script ${CMAKE_CURRENT_BINARY_DIR}/refused/${name}.txt)
 endforeach()
 refusal_test(EveryZero "--every: \"0\" " level --chapter 0 --map 0 --every 0)
 refusal_test(EveryBelowZero "--every: \"-2\" " level --chapter 0 --map 0 --every -2)
 refusal_test(NegativeFrames "--frames: \"-5\" " monkey --frames -5)
+refusal_test(FramesBeyondADay "--frames: \"5184001\" " monkey --frames 5184001)
+refusal_test(FramesBeyond63Bits "--frames: \"9223372036854775807\" " monkey --frames 9223372036854775807)
 refusal_test(NegativeSeed "--seed: \"-1\" " --seed -1 monkey --frames 1)
 refusal_test(SeedBeyond64Bits "--seed: \"18446744073709551616\" " --seed 18446744073709551616 monkey --frames 1)
+refusal_test(MissingScript "cannot read " script ${CMAKE_CURRENT_BINARY_DIR}/refused/none.txt)
 
 # These two draw, and the graphics driver's own leaks would drown the sanitizer's report.
 if(NOT ZENTRIX_SANITIZE)

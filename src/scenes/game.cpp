@@ -1,5 +1,7 @@
 #include "scenes/game.h"
 
+#include <array>
+
 #include "battle/components.h"
 #include "data/data_controller.h"
 #include "enemies/components.h"
@@ -13,6 +15,16 @@
 #include "scenes/play_scene.h"
 
 namespace zentrix {
+namespace {
+
+// In the order of their build indices.
+const std::array<std::pair<std::string_view, void (*)()>, 3> kScenes{{
+    {"loading", [] { Loading::Build(); }},
+    {"menu", BuildMenuScene},
+    {"play", BuildPlayScene},
+}};
+
+}  // namespace
 
 Game::Game(const AppOptions& options, Start start) : app_(options) {
     if (start == Start::BridgeDemo) {
@@ -25,13 +37,17 @@ Game::Game(const AppOptions& options, Start start) : app_(options) {
     World::Create("DataController").Add<DataController>();
 
     SceneManager& scenes = SceneManager::Get();
-    scenes.Add("loading", Loading::Build);
-    scenes.Add("menu", BuildMenuScene);
-    scenes.Add("play", BuildPlayScene);
+    for (const auto& [name, build] : kScenes) scenes.Add(std::string(name), build);
 
     World::Get().KeptRoot().AddChild("Ads").Add<Ads>();
 
     SceneManager::Load(0);
+}
+
+std::vector<std::string_view> Game::SceneNames() {
+    std::vector<std::string_view> names;
+    for (const auto& [name, build] : kScenes) names.push_back(name);
+    return names;
 }
 
 Game::StaticsReset::~StaticsReset() {

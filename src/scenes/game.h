@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "engine/platform/application.h"
 
 namespace zentrix {
@@ -13,6 +16,9 @@ public:
     explicit Game(const AppOptions& options, Start start = Start::Game);
 
     Application& App() { return app_; }
+
+    // Those of the game, not of the bridge's demonstration.
+    static std::vector<std::string_view> SceneNames();
 
 private:
     // Declared first, to end after the application.

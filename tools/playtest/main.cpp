@@ -92,10 +92,12 @@ int Main(int argc, char** argv) {
     campaign->callback([&] { exitCode = RunCampaign(options, spending); });
 
     std::int64_t frames = 0;
+    constexpr auto kMostFrames = static_cast<std::int64_t>(kLongestWait) * Time::kFrameRate;
     CLI::App* monkey = cli.add_subcommand("monkey", "Plays at random through every scene");
     monkey->add_option("--frames", frames)
         ->required()
-        ->check(Within<std::int64_t>(0, std::numeric_limits<std::int64_t>::max(), "a number of frames, 0 or more"));
+        ->check(Within<std::int64_t>(0, kMostFrames,
+                                     fmt::format("a number of frames from 0 to a day's ({})", kMostFrames)));
     monkey->callback([&] { exitCode = RunMonkey(options, frames); });
 
     CLI::App* bench = cli.add_subcommand("bench", "Measures the busiest fight of each chapter");

@@ -1,11 +1,13 @@
 #include "playtest/script.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
+#include <unistd.h>
 
 #include <charconv>
-#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -14,6 +16,7 @@
 #include "engine/storage/store.h"
 #include "playtest/fight.h"
 #include "playtest/report.h"
+#include "scenes/game.h"
 
 namespace zentrix {
 namespace {
@@ -22,6 +25,7 @@ using Line = void (*)(Driver& driver, const std::string& argument);
 
 // Game time that a line may ask for.
 float Seconds(const std::string& text) {
+    if (text.empty()) throw PlayError("expected seconds from 0 to a day (86400)");
     float seconds = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
     if (error != std::errc() || end != text.data() + text.size() || !(seconds >= 0 && seconds <= kLongestWait)) {
@@ -30,12 +34,17 @@ float Seconds(const std::string& text) {
     return seconds;
 }
 
-void SetClock(Driver&, const std::string& text) {
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d", &year, &month, &day, &hour, &minute, &second) != 6) {
-        throw PlayError("expected a time such as 2027-03-05T17:59:00");
-    }
-    Clock::Set(DateTime::Of(year, month, day, hour, minute, second));
+// A moment that exists, as 2027-03-05T17:59:00.
+DateTime ReadTime(const std::string& text) {
+    const bool shaped = text.size() == std::string_view("2027-03-05T17:59:00").size() && text[4] == '-' &&
+                        text[7] == '-' && text[10] == 'T';
+    // The stored form reads back only a real date and time of day.
+    const std::optional<DateTime> time =
+        shaped ? DateTime::Parse(fmt::format("{}/{}/{} {}", text.substr(5, 2), text.substr(8, 2), text.substr(0, 4),
+                                             text.substr(11)))
+               : std::nullopt;
+    if (!time) throw PlayError("expected a time that exists, such as 2027-03-05T17:59:00");
+    return *time;
 }
 
 struct KeyPress {
@@ -48,6 +57,7 @@ KeyPress ReadKeyPress(const std::string& argument) {
     std::string name;
     std::string seconds;
     words >> name >> seconds;
+    if (name.empty()) throw PlayError("expected a key such as Right, and perhaps the seconds to hold it");
     const std::optional<Key> key = KeyNamed(name);
     if (!key) throw PlayError(fmt::format("no key \"{}\"", name));
     return {*key, seconds.empty() ? 0 : Seconds(seconds)};
@@ -64,12 +74,37 @@ const std::string& ButtonName(const std::string& argument) {
     return argument;
 }
 
-void SetVideo(Driver& driver, const std::string& name) {
+VideoPolicy ReadVideo(const std::string& name) {
     using enum VideoPolicy;
     const std::map<std::string, VideoPolicy> policies = {
         {"watched", Watched}, {"skipped", Skipped}, {"none", None}, {"card", Card}};
     if (!policies.contains(name)) throw PlayError("expected watched, skipped, none or card");
-    driver.SetVideo(policies.at(name));
+    return policies.at(name);
+}
+
+void CheckScene(const std::string& name) {
+    const std::vector<std::string_view> scenes = Game::SceneNames();
+    if (std::ranges::find(scenes, name) == scenes.end()) {
+        const std::string what = name.empty() ? "expected a scene" : fmt::format("\"{}\" is not a scene", name);
+        throw PlayError(fmt::format("{} ({})", what, fmt::join(scenes, ", ")));
+    }
+}
+
+void CheckStoredKey(const std::string& key) {
+    if (key.empty()) throw PlayError("expected the key of a stored value");
+}
+
+// The picture goes into a folder that may be written.
+void CheckPictureFile(const std::string& file) {
+    if (file.empty()) throw PlayError("expected the file of a picture");
+    const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        throw PlayError(fmt::format("there is no folder {}", folder.string()));
+    }
+    if (access(folder.c_str(), W_OK) != 0) {
+        throw PlayError(fmt::format("the folder {} may not be written", folder.string()));
+    }
 }
 
 void PrintStored(Driver& driver, const std::string& key) {
@@ -100,26 +135,34 @@ struct Kind {
     Line run;
     // Refuses, before the game starts, an argument that the line could not honour.
     void (*check)(const std::string& argument) = nullptr;
+    // How many words the argument may have at most; a button's label may have any number.
+    std::size_t mostWords = 0;
 };
 
+constexpr std::size_t kAnyNumber = std::numeric_limits<std::size_t>::max();
+
 const std::map<std::string, Kind> kLines = {
-    {"clock", {SetClock}},
+    {"clock",
+     {[](Driver&, const std::string& time) { Clock::Set(ReadTime(time)); },
+      [](const std::string& time) { ReadTime(time); }, 1}},
     {"wait",
      {[](Driver& driver, const std::string& seconds) { driver.Wait(Seconds(seconds)); },
-      [](const std::string& seconds) { Seconds(seconds); }}},
-    {"until", {[](Driver& driver, const std::string& scene) { driver.UntilScene(scene); }}},
+      [](const std::string& seconds) { Seconds(seconds); }, 1}},
+    {"until", {[](Driver& driver, const std::string& scene) { driver.UntilScene(scene); }, CheckScene, 1}},
     {"tap",
      {[](Driver& driver, const std::string& button) { driver.Tap(ButtonName(button)); },
-      [](const std::string& button) { ButtonName(button); }}},
-    {"key", {PressKey, [](const std::string& argument) { ReadKeyPress(argument); }}},
+      [](const std::string& button) { ButtonName(button); }, kAnyNumber}},
+    {"key", {PressKey, [](const std::string& argument) { ReadKeyPress(argument); }, 2}},
     {"fight", {[](Driver& driver, const std::string&) {
          PrintLine({{"result", Fight(driver).OutcomeName()}});
      }}},
     {"texts", {PrintTexts}},
     {"buttons", {PrintButtons}},
-    {"video", {SetVideo}},
-    {"store", {PrintStored}},
-    {"shot", {[](Driver& driver, const std::string& file) { driver.Shot(file); }}},
+    {"video",
+     {[](Driver& driver, const std::string& name) { driver.SetVideo(ReadVideo(name)); },
+      [](const std::string& name) { ReadVideo(name); }, 1}},
+    {"store", {PrintStored, CheckStoredKey, 1}},
+    {"shot", {[](Driver& driver, const std::string& file) { driver.Shot(file); }, CheckPictureFile, 1}},
     {"restart", {[](Driver& driver, const std::string&) {
          driver.Quit();
          driver.App();
@@ -149,6 +192,11 @@ std::pair<const Kind&, std::string> Parse(const std::string& text) {
 void Check(const std::string& text) {
     try {
         const auto [kind, argument] = Parse(text);
+        std::istringstream words(argument);
+        std::string word;
+        for (std::size_t count = 0; words >> word;) {
+            if (++count > kind.mostWords) throw PlayError(fmt::format("unexpected \"{}\"", word));
+        }
         if (kind.check) kind.check(argument);
     } catch (const PlayError& error) {
         throw PlayError(fmt::format("\"{}\": {}", text, error.what()));

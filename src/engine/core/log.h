@@ -13,7 +13,8 @@ namespace zentrix {
 
 enum class LogLevel { Info, Warning, Error };
 
-// The log goes to a file only; the terminal is kept for what stops the game from starting.
+// The log goes to a file only; the terminal is kept for what stops the game from starting. It keeps to 128 KiB, and
+// leaves its lines out while its disk has too little room left for the save.
 class Log {
 public:
     static void Open(const std::string& file);

@@ -1,0 +1,30 @@
+# Runs the command after "--" and passes only if it refuses: one line on the error output that matches REFUSAL,
+# nothing on the standard output, and a failing exit code.
+# Usage: cmake -DREFUSAL=<regular expression> -P expect_refusal.cmake -- <command> [<argument>...]
+
+set(command)
+set(after_dashes OFF)
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(index RANGE ${last})
+    if(after_dashes)
+        list(APPEND command "${CMAKE_ARGV${index}}")
+    elseif(CMAKE_ARGV${index} STREQUAL "--")
+        set(after_dashes ON)
+    endif()
+endforeach()
+
+execute_process(COMMAND ${command} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(problems)
+if(NOT code MATCHES "^[1-9][0-9]*$")
+    list(APPEND problems "the exit code is ${code}")
+endif()
+if(NOT out STREQUAL "")
+    list(APPEND problems "it printed on the standard output")
+endif()
+if(NOT err MATCHES "^${REFUSAL}[^\n]*\n$")
+    list(APPEND problems "the error output is not one line that matches ${REFUSAL}")
+endif()
+if(problems)
+    list(JOIN problems "; " problems)
+    message(FATAL_ERROR "Not a refusal: ${problems}.\nStandard output:\n${out}\nError output:\n${err}")
+endif()
