@@ -21,6 +21,8 @@ enum Wall { kTopWall, kBottomWall, kRightWall, kLeftWall, kWallCount };
 class CameraController : public Component {
 public:
     static inline Handle<CameraController> instance;
+    // The hero keeps so far inside the view's side walls.
+    static constexpr float kWallGap = 1.5f;
 
     std::array<SceneObject*, kWallCount> bouders{};
     // Where flying enemies go, moving with the view.
