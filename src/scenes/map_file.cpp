@@ -6,6 +6,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/fields.h"
+#include "engine/graphics/camera.h"
 #include "scenes/map_rules.h"
 
 namespace zentrix {
@@ -15,6 +16,14 @@ constexpr float kPixelsPerUnit = 100;
 // The first and the last ground go on by this much, for what enters from beyond the view.
 constexpr float kRunOut = 16;
 constexpr float kFloorDepth = 6;
+// Before a pit the camera looks down until the pit's liquid shows so far above the view's bottom edge: a drop from a
+// high ledge, or a slope that runs on down to the lip, would otherwise show the lip with only soil below it, which
+// reads as a step down.
+constexpr float kLiquidInView = 1;
+// It has looked down by the time the hero is this far from the lip: a second and a half of the fastest run, and the
+// time that the camera takes to follow. It tilts down before and back up after at this share of the run.
+constexpr float kLookDownReach = 10;
+constexpr float kLookDownSlope = 0.5f;
 
 Vec2 ReadPoint(Fields& object) {
     return Vec2{object.Get<float>("x"), -object.Get<float>("y")} / kPixelsPerUnit;
@@ -165,7 +174,7 @@ std::vector<Vec2> MapFile::Outline(const Ground& ground) const {
     return outline;
 }
 
-std::vector<Vec2> MapFile::CameraRail() const {
+std::vector<Vec2> MapFile::GroundRail() const {
     constexpr std::array kWindow{-1.5f, -0.5f, 0.5f, 1.5f, 2.5f};
     const std::vector<Pit> pits = Pits();
     const auto heightAt = [&](float x) {
@@ -180,6 +189,18 @@ std::vector<Vec2> MapFile::CameraRail() const {
         float sum = 0;
         for (const float offset : kWindow) sum += heightAt(x + offset);
         rail.push_back({x, sum / kWindow.size() + kCameraHeight});
+    }
+    return rail;
+}
+
+std::vector<Vec2> MapFile::CameraRail() const {
+    std::vector<Vec2> rail = GroundRail();
+    for (const Pit& pit : Pits()) {
+        const float lowest = pit.Liquid() + Camera::kStandardSize - kLiquidInView;
+        for (Vec2& point : rail) {
+            const float away = std::max({pit.left - kLookDownReach - point.x, point.x - pit.right, 0.0f});
+            point.y = std::min(point.y, lowest + away * kLookDownSlope);
+        }
     }
     return rail;
 }

@@ -15,6 +15,8 @@ namespace zentrix {
 struct MapFile {
     // How far above the ground the camera rests.
     static constexpr float kCameraHeight = 2.1f;
+    // How far a pit's liquid lies below its lower side.
+    static constexpr float kLiquidDrop = 1.2f;
 
     struct Ground {
         std::vector<Vec2> surface;  // From left to right.
@@ -28,6 +30,9 @@ struct MapFile {
         float left = 0;
         float right = 0;
         float rim = 0;  // The height of its lower side.
+
+        // The height of its liquid's surface.
+        float Liquid() const { return rim - kLiquidDrop; }
     };
     struct Checkpoint {
         float trigger = 0;
@@ -52,7 +57,9 @@ struct MapFile {
     float Floor() const;
     // The ground as a closed shape that reaches down to the floor.
     std::vector<Vec2> Outline(const Ground& ground) const;
-    // Where the camera rests along the map: a smoothed copy of the ground that bridges the pits.
+    // A smoothed copy of the ground that bridges the pits, where the camera rests along the map.
+    std::vector<Vec2> GroundRail() const;
+    // The same, lowered before each pit and over it so that its liquid shows well before the lip.
     std::vector<Vec2> CameraRail() const;
 
     std::string name;

@@ -23,7 +23,7 @@ MapScenery::MapScenery(const MapFile& map, const MapTheme& theme, SceneObject& r
       theme_(theme),
       root_(root),
       random_(SeedOf(map.name)),
-      restHeight_(std::ranges::min(map.CameraRail(), {}, &Vec2::y).y) {}
+      restHeight_(std::ranges::min(map.GroundRail(), {}, &Vec2::y).y) {}
 
 void MapScenery::Build(const MapFile& map, const MapTheme& theme, SceneObject& parent) {
     MapScenery scenery(map, theme, parent.AddChild("Scenery"));

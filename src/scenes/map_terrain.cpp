@@ -11,7 +11,6 @@ using Spot = MapTheme::Spot;
 // Where a floor meets a wall that rises from it, its lip and its band run on into that wall by so much.
 constexpr float kLipTuck = 0.22f;
 constexpr float kBandFade = 1.2f;
-constexpr float kLiquidDrop = 1.2f;
 constexpr float kPitOverlap = 0.3f;
 constexpr float kSupportInset = 0.22f;
 constexpr float kTallestPost = 3.2f;
@@ -121,7 +120,7 @@ void MapScenery::DressPlatform(Mesh& supports, Mesh& decks, const MapFile::Platf
 }
 
 void MapScenery::DressPit(Mesh& mesh, const MapFile::Pit& pit) {
-    const float left = pit.left - kPitOverlap, right = pit.right + kPitOverlap, level = pit.rim - kLiquidDrop;
+    const float left = pit.left - kPitOverlap, right = pit.right + kPitOverlap, level = pit.Liquid();
     AddStrip(mesh, theme_.pitWall, {.from = {left, pit.rim}, .to = {right, pit.rim}, .offset = left},
              theme_.groundTint);
     const float deep = level + theme_.liquid.sprite->WorldBox().min.y;
@@ -148,7 +147,7 @@ void MapScenery::Decorate(Mesh& mesh, Spot spot) {
     const Footing inSoil = [&](float left, float right) { return onLevelGround(left - 0.5f, right + 0.5f); };
     const Footing afloat = [pits = map_.Pits()](float left, float right) -> std::optional<float> {
         for (const MapFile::Pit& pit : pits) {
-            if (left > pit.left + kPitOverlap && right < pit.right - kPitOverlap) return pit.rim - kLiquidDrop;
+            if (left > pit.left + kPitOverlap && right < pit.right - kPitOverlap) return pit.Liquid();
         }
         return std::nullopt;
     };

@@ -1,4 +1,5 @@
 #include "battle/camera/red_zone.h"
+#include "engine/graphics/sprite.h"
 #include "support/battle_test.h"
 
 namespace zentrix {
@@ -40,6 +41,28 @@ TEST_F(BattleCamera, HoldsAtACheckpointUntilItsEnemiesFallAndPointsToOneOutOfVie
     RunTo(35);
     EXPECT_FALSE(View().nextPointCheck->IsActiveSelf());
     EXPECT_FALSE(Battle().win);
+}
+
+// The hero who stood at the right wall through a lock is far ahead of his place in the view when it clears: the view
+// comes out to its lead, gathering pace and losing it again, without a jump.
+TEST_F(BattleCamera, EasesOutOfALockToItsLeadWithoutAJump) {
+    Start({.checkpoints = {{2, 26}, {60, 80}}});
+    Dummy& enemy = AddDummy({4, 5});
+    driver.Press(Key::Right, 9);
+    const float lead = View().Position().x - Hero().Position().x;
+    enemy.SetActive(false);
+    driver.SetKey(Key::Right, true);
+    float x = View().Position().x, step = 0, largestStep = 0, largestChange = 0, peakAt = 0;
+    for (int frame = 1; frame <= 90; ++frame) {
+        driver.Step();
+        const float next = (View().Position().x - std::exchange(x, View().Position().x)) * kArtPerWorldUnit;
+        largestChange = std::max(largestChange, std::abs(next - std::exchange(step, next)));
+        if (step > largestStep) std::tie(largestStep, peakAt) = std::pair{step, frame / 60.0f};
+    }
+    EXPECT_LT(largestStep, 45);  // pixels in a frame
+    EXPECT_LT(largestChange, 4);
+    EXPECT_GT(peakAt, 0.3f);
+    EXPECT_NEAR(View().Position().x - Hero().Position().x, lead + 10.4f, 0.2f);
 }
 
 TEST_F(BattleCamera, TimedEnemiesHoldOnlyTheLastCheckpoint) {

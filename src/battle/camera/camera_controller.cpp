@@ -20,6 +20,9 @@ constexpr float kWallOutset = 0.5f;
 constexpr float kStragglerGrace = 5;
 // The first chapter's maps from this one on have no ambient effect.
 constexpr int kFirstStillMap = 5;
+// A cleared lock opens the stretch ahead at once, but the view comes out to its place ahead of the hero over this long,
+// at a pace that rises and falls again.
+constexpr float kEaseOutOfLock = 0.38f;
 
 MapController& Map() {
     return *GameController::instance->currentMap;
@@ -67,7 +70,7 @@ void CameraController::BeginRedZone() {
 void CameraController::Init() {
     SetFollowing(true);
     cameraRig->Follow(PlayerController::instance->Object());
-    cameraRig->rightBoundary = Map().RightEdge(currentCamBoidaries);
+    cameraRig->rightBoundary = opened_ = Map().RightEdge(currentCamBoidaries);
     if (!Map().isRedZone) return;
     redZone->ActiveRedZone();
     redZone->SetActive(true);
@@ -108,10 +111,21 @@ void CameraController::OnAfterFrame(float deltaTime) {
     if (!cameraRig->IsEnabled()) return;
 
     // The smoothing time grows with the distance, so that each new stretch opens at a steady rate.
-    float& right = cameraRig->rightBoundary;
     const float edge = Map().RightEdge(currentCamBoidaries);
-    if (right != edge) right = SmoothDamp(right, edge, velocity_, std::abs(edge - right) / (speed_ * 500), deltaTime);
+    if (opened_ != edge)
+        opened_ = SmoothDamp(opened_, edge, velocity_, std::abs(edge - opened_) / (speed_ * 500), deltaTime);
+    cameraRig->rightBoundary = std::min(opened_, EaseOutOfLock(deltaTime));
     if (setBoudariesLeft && !cameraRig->IsShaking()) cameraRig->leftBoundary = viewPos.min.x;
+}
+
+// One who stood at the right wall through the lock is far ahead of his place in the view, which would jump there at
+// once. The limit brings it there instead, from where it stood to where it follows him freely, along an eased curve.
+float CameraController::EaseOutOfLock(float deltaTime) {
+    if (easedFor_ >= kEaseOutOfLock) return opened_;
+    easedFor_ += deltaTime;
+    const float t = std::min(easedFor_ / kEaseOutOfLock, 1.0f);
+    easedTo_ = std::max(easedTo_, cameraRig->FreeRightEdge() - (1 - t * t * (3 - 2 * t)) * easeWay_);
+    return easedTo_;
 }
 
 void CameraController::LockAtCheckpoint() {
@@ -160,6 +174,9 @@ void CameraController::NextPoint() {
     ++currentCamBoidaries;
     nextPointCheck->SetActive(true);
     lockCamPos_ = Position().x;
+    easedFor_ = 0;
+    easedTo_ = cameraRig->rightBoundary;
+    easeWay_ = std::max(cameraRig->FreeRightEdge() - easedTo_, 0.0f);
     game.PlayVoice(HeroVoice::letGo);
     game.ResetActiveLeft();
     game.ResetActiveRight();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ enum Wall { kTopWall, kBottomWall, kRightWall, kLeftWall, kWallCount };
 class CameraController : public Component {
 public:
     static inline Handle<CameraController> instance;
+    // The hero keeps so far inside the view's side walls.
+    static constexpr float kWallGap = 1.5f;
 
     std::array<SceneObject*, kWallCount> bouders{};
     // Where flying enemies go, moving with the view.
@@ -62,11 +65,17 @@ private:
     void DismissStragglers(float deltaTime);
     void NextPoint();
     void CacheSizeAndViewPos();
+    float EaseOutOfLock(float deltaTime);
 
     std::vector<std::string> effectstage_;  // the template of each chapter's ambient effect
     Vec2 cameraSize_;
     float speed_ = 0;
+    float opened_ = 0;  // how far the stretch ahead has opened
     float velocity_ = 0;
+    // Out of a lock: the seconds since, the limit that the view has reached and the way that it had to come.
+    float easedFor_ = std::numeric_limits<float>::max();
+    float easedTo_ = 0;
+    float easeWay_ = 0;
     float lockCamPos_ = 0;
     float heldByStragglers_ = 0;  // seconds
 };

@@ -28,6 +28,14 @@ Rect BodyOf(const Component& fighter) {
 
 }  // namespace
 
+Rect WorldUnder(Vec2 middle, Vec2 size) {
+    return Rect::Around(Camera::main->Position() + middle / kArtPerWorldUnit, size / kArtPerWorldUnit);
+}
+
+bool SeeThrough::Hides() const {
+    return Object().IsActiveInScene() && color.a > kHidingOpacity;
+}
+
 void SeeThrough::OnAfterFrame(float deltaTime) {
     const bool fades = (givesWayTo && givesWayTo->IsActiveSelf()) || HidesPlay();
     color.a = MoveTowards(color.a, fades ? kFadedAlpha : 1, kFadePerSecond * deltaTime);
@@ -35,8 +43,7 @@ void SeeThrough::OnAfterFrame(float deltaTime) {
 
 bool SeeThrough::HidesPlay() const {
     if (!Camera::main || !PlayerController::instance) return false;
-    const Vec2 middle = Camera::main->Position() + Position() / kArtPerWorldUnit;
-    const Rect covered = Rect::Around(middle, size_ / kArtPerWorldUnit);
+    const Rect covered = Covered();
     const auto behind = [&covered](const Component* fighter) { return covered.Overlaps(BodyOf(*fighter)); };
     const GameController& game = *GameController::instance;
     if (behind(PlayerController::instance) || std::ranges::any_of(game.autoTarget, behind)) return true;

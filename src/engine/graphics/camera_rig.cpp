@@ -55,6 +55,10 @@ void CameraRig::Shake(int preset) {
     shakeLeft_ = next.seconds;
 }
 
+float CameraRig::FreeRightEdge() const {
+    return (target_ ? target_->Position().x + lead_ : steady_.x) + kHalfWidth;
+}
+
 void CameraRig::OnAfterFrame(float deltaTime) {
     if (Position() != placed_) {
         steady_ = Position();

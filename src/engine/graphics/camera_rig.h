@@ -49,6 +49,8 @@ public:
     void Follow(SceneObject& target);
     void Shake(int preset);
     bool IsShaking() const { return shakeLeft_ > 0; }
+    // Where the right edge of the view would be if no boundary held it back.
+    float FreeRightEdge() const;
 
     // "lead", "headroom", "smoothTime": [x, y] and "shakes": [{"seconds", "amplitude", "frequency"}].
     void ReadFields(Fields& fields) override;

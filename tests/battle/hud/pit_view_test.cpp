@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <functional>
 #include <map>
 
 #include "battle/hud/see_through.h"
@@ -17,12 +18,10 @@ constexpr float kFrame = 1.0f / 60;
 constexpr float kLeastWarning = 1.5f;
 // What lies on the border of the view is not seen yet.
 constexpr float kBorder = 0.25f;
-// The hero stops so far short of the view's right wall.
-constexpr float kWallGap = 1.5f;
-// A control that lets this much of the world through hides nothing.
-constexpr float kOpaque = 0.5f;
-// The liquid lies so far below the lower side of a pit.
-constexpr float kLiquidDrop = 1.2f;
+// A pit reads as a pit, and not as a step down, where so much of its liquid shows on the screen.
+constexpr float kLeastLiquid = 48;  // pixels of the 1280 x 720 window
+// The liquid is looked for in columns of the screen this far apart.
+constexpr float kColumn = 2 / kArtPerWorldUnit;
 
 // How each lock of the run ends: at once, or once the hero has run up against the view's right wall and stood there,
 // as one does who holds the run key all the while.
@@ -30,10 +29,13 @@ enum class Lock { clearsAtOnce, heldAtTheWall };
 
 // A pit's near edge, as a runner meets it.
 struct Edge {
+    MapFile::Pit pit;
     Vec2 lip;            // the corner where the floor ends
     Vec2 gap;            // the near end of the liquid's surface
     float seen;          // the runner's x from which both have stayed in open view
     float warning = -1;  // seconds of running from there
+    // The least height of its liquid on the screen, in pixels, over the last stretch of the run before the lip.
+    float liquidShown = std::numeric_limits<float>::max();
 };
 
 std::vector<Edge> EdgesOf(const MapFile& file) {
@@ -50,7 +52,7 @@ std::vector<Edge> EdgesOf(const MapFile& file) {
                 }
             }
         }
-        edges.push_back({lip, {lip.x + kBorder, pit.rim - kLiquidDrop}, std::numeric_limits<float>::max()});
+        edges.push_back({pit, lip, {lip.x + kBorder, pit.Liquid()}, std::numeric_limits<float>::max()});
     }
     return edges;
 }
@@ -59,8 +61,8 @@ std::vector<Edge> EdgesOf(const MapFile& file) {
 // the ground to the right. Nothing else moves, so each lock ends when the run says.
 class PitView : public BattleTest {
 protected:
-    // For every pit in order.
-    std::vector<float> Warnings(int chapter, int map, Lock lock) {
+    // Every pit in order.
+    std::vector<Edge> Run(int chapter, int map, Lock lock) {
         PrepareSave(driver, {.chapter = chapter, .map = map});
         EnterLevel(driver, {.chapter = chapter, .map = map});
         AwaitLanding();
@@ -88,7 +90,7 @@ protected:
         while (x < file.checkpoints.back().rightEdge) {
             bool running = true;
             if (!View().setBoudariesLeft) {
-                const bool atWall = x >= View().WallX(kRightWall) - kWallGap;
+                const bool atWall = x >= View().WallX(kRightWall) - CameraController::kWallGap;
                 if (!View().CheckPoint() && atWall) break;
                 if (lock == Lock::clearsAtOnce || atWall) {
                     Battle().enemyLockCam.clear();
@@ -108,6 +110,8 @@ protected:
                     edge.warning = std::max(edge.lip.x - edge.seen, 0.0f) / speed;
                     continue;
                 }
+                if (x >= edge.lip.x - kLeastWarning * speed)
+                    edge.liquidShown = std::min(edge.liquidShown, LiquidShown(edge.pit));
                 // Where the liquid lies below the view, the gap shows down to the view's bottom.
                 const Vec2 gap{edge.gap.x, std::max(edge.gap.y, View().viewPos.min.y + 2 * kBorder)};
                 edge.seen = InOpenView(edge.lip) && InOpenView(gap) ? std::min(edge.seen, x)
@@ -115,21 +119,46 @@ protected:
             }
         }
         driver.Restart();
-
-        std::vector<float> warnings;
-        for (const Edge& edge : edges) warnings.push_back(edge.warning);
-        return warnings;
+        return edges;
     }
 
-    // Inside the view, and under none of the controls that show.
+    // Inside the view, and under none of the pictures that hide the play.
     static bool InOpenView(Vec2 point) {
         const Rect view = View().viewPos.Grown(-kBorder);
-        if (!view.Contains(point)) return false;
-        const Vec2 onScreen = (point - Camera::main->Position()) * kArtPerWorldUnit;
-        return std::ranges::none_of(Battle().uiDisplay->GetAllBelow<Image>(), [onScreen](const Image* image) {
-            return image->Object().IsActiveInScene() && image->sprite && Opacity(*image) >= kOpaque &&
-                   Rect::Around(image->Position(), image->Size()).Contains(onScreen);
-        });
+        return view.Contains(point) && std::ranges::none_of(Hiding(), [point](Rect r) { return r.Contains(point); });
+    }
+
+    // The most of a pit's liquid that a column of the screen shows, in pixels above its bottom edge and outside every
+    // picture that hides the play.
+    static float LiquidShown(const MapFile::Pit& pit) {
+        const Rect view = View().viewPos;
+        const float surface = std::min(pit.Liquid(), view.max.y);
+        const std::vector<Rect> hiding = Hiding();
+        float most = 0;
+        for (float x = std::max(pit.left, view.min.x); x <= std::min(pit.right, view.max.x); x += kColumn) {
+            std::vector<std::pair<float, float>> hidden;
+            for (const Rect& r : hiding) {
+                if (r.min.x <= x && x <= r.max.x) hidden.emplace_back(r.min.y, r.max.y);
+            }
+            std::ranges::sort(hidden);
+            float shown = 0, from = view.min.y;
+            for (const auto& [bottom, top] : hidden) {
+                shown += std::max(std::min(bottom, surface) - from, 0.0f);
+                from = std::max(from, top);
+            }
+            most = std::max(most, shown + std::max(surface - from, 0.0f));
+        }
+        return most * kArtPerWorldUnit;
+    }
+
+    // Where in the world the screen's pictures hide the play.
+    static std::vector<Rect> Hiding() {
+        std::vector<Rect> hiding;
+        for (const Image* image : Battle().uiDisplay->GetAllBelow<Image>()) {
+            if (image->Object().IsActiveInScene() && image->sprite && Opacity(*image) > kHidingOpacity)
+                hiding.push_back(WorldUnder(image->Position(), image->Size()));
+        }
+        return hiding;
     }
 
     static float Opacity(const Image& image) {
@@ -139,27 +168,44 @@ protected:
         }
         return alpha;
     }
+
+    // Runs every map of each chapter both ways, and gives each pit's figure to `check`. Prints the least for each
+    // chapter and way.
+    void ForEveryPit(const char* what, float (*figure)(const Edge&),
+                     const std::function<void(float, const std::string&)>& check) {
+        for (int chapter = 0; chapter < 3; ++chapter) {
+            for (const Lock lock : {Lock::clearsAtOnce, Lock::heldAtTheWall}) {
+                const char* locks = lock == Lock::clearsAtOnce ? "cleared at once" : "held at the wall";
+                std::multimap<float, std::string> least;
+                for (int map = 0; map < 8; ++map) {
+                    const std::vector<Edge> edges = Run(chapter, map, lock);
+                    for (std::size_t pit = 0; pit < edges.size(); ++pit) {
+                        const std::string where =
+                            fmt::format("chapter {} map {} pit {}, locks {}", chapter, map, pit, locks);
+                        check(figure(edges[pit]), where);
+                        least.emplace(figure(edges[pit]), where);
+                    }
+                }
+                fmt::print("{}: least {} {:.2f}\n", least.begin()->second, what, least.begin()->first);
+            }
+        }
+    }
 };
 
 // One who holds the run key through a lock stands at the view's right wall when it clears, and a pit just beyond the
 // edge is then upon him at once; every map keeps its pits far enough beyond the edges for him too.
 TEST_F(PitView, EveryPitsNearEdgeIsInOpenViewForASecondAndAHalfOfRunning) {
-    for (int chapter = 0; chapter < 3; ++chapter) {
-        for (const Lock lock : {Lock::clearsAtOnce, Lock::heldAtTheWall}) {
-            const char* locks = lock == Lock::clearsAtOnce ? "cleared at once" : "held at the wall";
-            std::multimap<float, std::string> shortest;
-            for (int map = 0; map < 8; ++map) {
-                const std::vector<float> warnings = Warnings(chapter, map, lock);
-                for (std::size_t pit = 0; pit < warnings.size(); ++pit) {
-                    const std::string where = fmt::format("chapter {} map {} pit {}", chapter, map, pit);
-                    EXPECT_GE(warnings[pit], kLeastWarning) << where << ", locks " << locks;
-                    shortest.emplace(warnings[pit], where);
-                }
-            }
-            fmt::print("{}, locks {}: shortest warning {:.2f} s\n", shortest.begin()->second, locks,
-                       shortest.begin()->first);
-        }
-    }
+    ForEveryPit(
+        "warning (s)", [](const Edge& edge) { return edge.warning; },
+        [](float warning, const std::string& where) { EXPECT_GE(warning, kLeastWarning) << where; });
+}
+
+// A drop from a high ledge or a slope that runs on down shows the lip and the soil below, and the pit reads as a step
+// down until its liquid comes up from under the screen's bottom edge.
+TEST_F(PitView, EveryPitsLiquidShowsForTheLastSecondAndAHalfBeforeItsLip) {
+    ForEveryPit(
+        "liquid (px)", [](const Edge& edge) { return edge.liquidShown; },
+        [](float shown, const std::string& where) { EXPECT_GE(shown, kLeastLiquid) << where; });
 }
 
 }  // namespace

@@ -6,8 +6,6 @@
 #include "battle/game_controller.h"
 #include "battle/hero/player_controller.h"
 #include "battle/hud/see_through.h"
-#include "engine/graphics/camera.h"
-#include "engine/graphics/sprite.h"
 #include "engine/physics/collider.h"
 #include "playtest/bot/terrain.h"
 
@@ -56,9 +54,7 @@ class Sight {
 public:
     Sight() : view_(CameraController::instance->viewPos) {
         for (const SeeThrough* control : GameController::instance->uiDisplay->GetAllBelow<SeeThrough>()) {
-            if (!control->Object().IsActiveInScene() || control->color.a < 0.5f) continue;
-            const Vec2 middle = Camera::main->Position() + control->Position() / kArtPerWorldUnit;
-            covered_.push_back(Rect::Around(middle, control->Size() / kArtPerWorldUnit));
+            if (control->Hides()) covered_.push_back(control->Covered());
         }
     }
 
