@@ -186,7 +186,8 @@ TEST(StoreTest, ADamagedFileIsKeptAsItWasAndWhatReadsBackIsCarriedIntoAFreshOne)
              LeaveLiveJournal(other.Path() + "/store.sqlite3",
                               "REPLACE INTO entries VALUES('count7', -7);"
                               "REPLACE INTO entries VALUES('long', 'theirs')");
-             std::filesystem::copy_file(other.Path() + "/store.sqlite3-wal", file + "-wal");
+             std::filesystem::copy_file(other.Path() + "/store.sqlite3-wal", file + "-wal",
+                                        std::filesystem::copy_options::overwrite_existing);
          }},
     };
     for (const Case& damage : cases) {
