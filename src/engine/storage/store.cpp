@@ -29,9 +29,9 @@ namespace fs = std::filesystem;
 constexpr std::string_view kEntriesTable = "CREATE TABLE entries(key TEXT PRIMARY KEY, value)";
 constexpr std::string_view kEntriesIndex = "sqlite_autoindex_entries_1";
 
-// The room that the journal keeps on the disk between flushes: sixteen pages, where a won map's flush writes eleven
-// at most.
-constexpr sqlite3_int64 kJournalRoom = 32 + 16 * (24 + 4096);
+// The room that the journal keeps on the disk between flushes: twelve pages, where a won map's flush writes seven to
+// nine, and the largest flush of a whole campaign eleven.
+constexpr sqlite3_int64 kJournalRoom = 32 + 12 * (24 + 4096);
 // How long the opening waits for another program's transaction on the store to end.
 constexpr int kWaitMs = 3000;
 
