@@ -346,8 +346,12 @@ void Store::ReadEntries(Database& database, bool damaged) {
     }
 }
 
-// Opens the file in place and readies it, unless that is done.
+// Opens the file in place and readies it, unless that is done; makes the folder again if it is gone.
 void Store::Ready() {
+    if (const std::string dir = fs::path(file_).parent_path(); !database_ && !fs::exists(dir)) {
+        fs::create_directories(dir);
+        lock_ = std::make_unique<FolderLock>(dir);
+    }
     if (!database_) database_ = std::make_unique<Database>(file_);
     if (!begun_) Begin();
 }
@@ -452,7 +456,7 @@ void Store::Build(const std::string& fresh, int number) const {
         for (const auto& [key, value] : entries_) {
             const Statement write = building.Prepare("INSERT INTO entries VALUES(?1, ?2)");
             BindText(write, 1, key);
-            if (const int* number = std::get_if<int>(&value)) sqlite3_bind_int(write.get(), 2, *number);
+            if (const int* whole = std::get_if<int>(&value)) sqlite3_bind_int(write.get(), 2, *whole);
             if (const auto* text = std::get_if<std::string>(&value)) BindText(write, 2, *text);
             building.Step(write);
         }
