@@ -567,9 +567,10 @@ TEST(StoreTest, SettingADamagedSaveAsideLosesNothingWhereverItIsKilled) {
         for (int at = 1;; ++at) {
             const TempDir dir;
             std::filesystem::copy(damaged.Path(), dir.Path(), std::filesystem::copy_options::recursive);
+            // The leak checker, if it is built in, would stop the world with the tracer's own means.
             const std::string command = fmt::format(
-                "strace -f -qq -o /dev/null -e trace={0} -e inject={0}:signal=KILL:when={1} {2} {3} "
-                ">/dev/null 2>&1",
+                "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null -e trace={0} "
+                "-e inject={0}:signal=KILL:when={1} {2} {3} >/dev/null 2>&1",
                 call, at, OPEN_STORE, dir.Path());
             const int status = std::system(command.c_str());
             if (WIFEXITED(status) && WEXITSTATUS(status) == 0) break;
