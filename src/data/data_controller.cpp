@@ -17,8 +17,6 @@ void DataController::OnCreate() {
     if (instance) return Object().Destroy();
     instance = this;
     Object().KeepAcrossScenes();
-    // What of a damaged save read back, counted before the loading below fills in what is missing.
-    if (!Store::Get().Mishap().empty()) DataParam::damagedSaveCarried = static_cast<int>(Store::Get().Size());
     LoadTables();
     DataUtils::InitSpriteData(allSpriteData);
     LoadData();
@@ -58,7 +56,6 @@ int DataController::HeroUpgradePrice(double price) {
 void ResetGameData() {
     DataParam::first = true;
     DataParam::doneAllDailyQuest = DataParam::showstarterpack = false;
-    DataParam::damagedSaveCarried.reset();
     DataParam::indexStage = DataParam::indexMap = 0;
     DataParam::nextSceneAfterLoad = 1;
     DataParam::totalCoin = 0;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "engine/core/clock.h"
 
@@ -15,8 +14,6 @@ struct DataParam {
     static inline int nextSceneAfterLoad = 1;
     static inline float totalCoin = 0;  // picked up in this battle
     static inline bool showstarterpack = false;
-    // The entries that still read back from a save set aside as damaged at start, until the player hears of it.
-    static inline std::optional<int> damagedSaveCarried;
 
     static inline int countResetBlackMarket = 0;
     static inline int indexRewardVideo = 0;

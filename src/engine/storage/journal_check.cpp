@@ -1,6 +1,7 @@
 #include "engine/storage/journal_check.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string_view>
@@ -38,6 +39,9 @@ struct JournalSum {
 }  // namespace
 
 std::string FileBytes(const std::string& path) {
+    // Reading a folder would throw.
+    std::error_code unreadable;
+    if (!std::filesystem::is_regular_file(path, unreadable)) return {};
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }

@@ -4,7 +4,7 @@
 
 namespace zentrix {
 
-// All the bytes of a file; none if it cannot be read.
+// All the bytes of a file; none if it cannot be read, or is not a file.
 std::string FileBytes(const std::string& path);
 
 // Whether the journal beside `file` was written by another store. SQLite would replay it, for nothing in a journal

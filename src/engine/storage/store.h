@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -17,8 +18,10 @@ namespace zentrix {
 class Store : public Service<Store> {
 public:
     // Opens `dir`/store.sqlite3, making both if need be. A file that cannot be used as it is (unreadable, damaged,
-    // another program's, or beside a journal of another store) is moved aside, and the store starts with what of it
-    // still reads back. Throws if the folder or the file cannot be used or another process has the store open.
+    // another program's, or beside a journal of another store) is set aside, and the store starts with what of it
+    // still reads back. A disk without room does not stop it: the flushes try again until room comes back. Throws,
+    // naming what is in the way, if the folder or one of the store's files may not be written, or if another process
+    // has the store open.
     explicit Store(const std::string& dir);
     ~Store();
 
@@ -33,14 +36,17 @@ public:
     void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
     void Delete(std::string_view key);
 
-    // A failure is logged, and the writes wait for the next flush. A file found damaged is moved aside and replaced
+    // A failure is logged, and the writes wait for the next flush. A file found damaged is set aside and replaced
     // by one that holds every entry.
     bool Flush();
 
-    // True once, after the first failed flush of this store: the player is to hear of it once.
+    // True once, after the first failed flush of this store, or at once if the opening found no room for the next
+    // one: the player is to hear of it once.
     bool TakeFailureNotice() { return std::exchange(failureNotice_, false); }
+    // Once a file that could not be used has been set aside: how many of its entries read back.
+    std::optional<std::size_t> TakeSetAsideNotice() { return std::exchange(setAsideNotice_, std::nullopt); }
 
-    // Where a file that could not be used was moved at opening; empty if there was none.
+    // Where a file that could not be used was kept; empty if there was none, or until it is set aside.
     const std::string& MovedAsideTo() const { return movedAsideTo_; }
     // What was done about it, in one sentence; empty if nothing was.
     const std::string& Mishap() const { return mishap_; }
@@ -54,23 +60,31 @@ private:
 
     void Set(std::string_view key, Value value);
     std::string Open();
+    std::string Examine(Database& database);
     void ReadEntries(Database& database, bool damaged);
+    void Ready();
     void Begin();
-    void Replace();
-    void Reopen();
-    void MoveAside();
+    bool KeepRoom() const;
+    void SetAside();
+    void Build(const std::string& fresh, int number) const;
     void Write();
     void Commit(const std::function<void()>& writes);
-    std::string Unwritable() const;
+    [[noreturn]] void Refuse(const std::exception& error);
+    std::string InTheWay() const;
 
     std::string file_;
     std::unique_ptr<FolderLock> lock_;
-    std::unique_ptr<Database> database_;
+    std::unique_ptr<Database> database_;  // none while the file waits to be opened, or to be set aside
+    bool begun_ = false;                  // the open file is readied, and has proved that it takes writes
+    bool roomKept_ = false;               // the journal holds the room of the next flush
     std::map<std::string, Value, std::less<>> entries_;
     std::set<std::string, std::less<>> unflushed_;
-    int number_ = 0;  // the store's own, in every transaction, which tells its journal from another's
+    int number_ = 0;           // the store's own, in every transaction, which tells its journal from another's
+    std::string damage_;       // why the file in its place is to be set aside, at the first flush with room for it
+    std::size_t carried_ = 0;  // the entries of that file that read back
     std::string movedAsideTo_;
     std::string mishap_;
+    std::optional<std::size_t> setAsideNotice_;
     bool failedBefore_ = false;
     bool failureNotice_ = false;
 };

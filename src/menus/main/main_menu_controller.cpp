@@ -132,7 +132,7 @@ void MainMenuController::ShowMapNotify(std::string mess, bool addBtn, std::strin
 // A failure is told once a process: the game goes on trying, and the player may want to free some room meanwhile.
 void MainMenuController::TellOfSave() const {
     if (popManager->IsActiveSelf()) return;
-    if (const std::optional<int> carried = std::exchange(DataParam::damagedSaveCarried, std::nullopt)) {
+    if (const std::optional<std::size_t> carried = Store::Get().TakeSetAsideNotice()) {
         ShowMapNotify(*carried > 0 ? fmt::format("存档已损坏并已另行保留，\n其中 {} 项数据已恢复", *carried)
                                    : "存档已损坏并已另行保留，\n数据无法恢复，游戏将从头开始");
     } else if (Store::Get().TakeFailureNotice()) {
