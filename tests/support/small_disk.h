@@ -7,7 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -38,12 +40,17 @@ inline std::uintmax_t FreeBytes(const std::string& dir) {
     return static_cast<std::uintmax_t>(disk.f_bavail) * disk.f_frsize;
 }
 
-// Takes up the room on the disk of `dir` with dir/filler, all but `leaving` bytes of it.
-inline void FillUp(const std::string& dir, std::uintmax_t leaving = 0) {
-    std::ofstream filler(dir + "/filler", std::ios::binary);
-    const std::string block(4096, 'f');
-    while (FreeBytes(dir) >= leaving + block.size() && filler.write(block.data(), block.size()) && filler.flush()) {
+// Takes up what room is left on the disk of `dir` with dir/filler, but for `kibibytes`.
+inline void FillUp(const std::string& dir, int kibibytes = 0) {
+    const std::string filler = dir + "/filler";
+    {
+        std::ofstream out(filler, std::ios::binary);
+        const std::string block(4096, 'f');
+        while (out.write(block.data(), block.size()) && out.flush()) {
+        }
     }
+    const std::uintmax_t size = std::filesystem::file_size(filler);
+    std::filesystem::resize_file(filler, size - std::min<std::uintmax_t>(size, kibibytes * 1024u));
 }
 
 }  // namespace zentrix

@@ -38,7 +38,7 @@ TEST(LogTest, KeepsToItsSizeAndGivesWayToTheSaveWhenTheDiskIsNearlyFull) {
         if (LogText(disk).size() > 128 << 10) return 1;
 
         // Another program leaves the disk 100 KiB, less than the save may need.
-        FillUp(disk, 100 << 10);
+        FillUp(disk, 100);
         const std::uintmax_t left = FreeBytes(disk);
         for (int line = 0; line < 2000; ++line) Log::Info("held back {}", line);
         if (FreeBytes(disk) + (8 << 10) < left) return 2;

@@ -22,6 +22,7 @@
 
 #include "engine/core/random.h"
 #include "engine/storage/temp_dir.h"
+#include "support/small_disk.h"
 #include "support/store_files.h"
 
 namespace zentrix {
@@ -267,15 +268,6 @@ TEST(StoreTest, AFlushThatMeetsDamageRewritesTheStoreFromMemory) {
     EXPECT_TRUE(std::filesystem::exists(file + ".unreadable-1"));
 }
 
-// Runs `body` in a child process, and gives its exit code; 128 and more is a signal.
-int InChild(const std::function<int()>& body) {
-    const pid_t child = fork();
-    if (child == 0) _exit(body());
-    int status = -1;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
 // Another program's connection that holds a write transaction on `file` until it is killed.
 pid_t HoldWriting(const std::string& file) {
     int ready[2];
@@ -387,28 +379,6 @@ TEST(StoreTest, AFileThatMayNotBeWrittenStopsTheStartAndIsNamed) {
         const bool journal = suffix && !(lock == Lock::aFolder && std::string_view(suffix) == "-wal");
         EXPECT_EQ(Store(dir.Path()).GetInt("count7"), journal ? 77 : 7) << "the journal was kept";
     }
-}
-
-// A folder on a disk of its own of `kibibytes`, for as long as the process lives; empty if the system would not make
-// one.
-std::string SmallDisk(const std::string& dir, int kibibytes) {
-    if (unshare(CLONE_NEWNS) != 0 && unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return {};
-    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return {};
-    const std::string options = fmt::format("size={}k", kibibytes);
-    return mount("tmpfs", dir.c_str(), "tmpfs", 0, options.c_str()) == 0 ? dir : std::string();
-}
-
-// Takes up what room is left on the disk of `dir`, but for `kibibytes`.
-void FillUp(const std::string& dir, int kibibytes = 0) {
-    const std::string filler = dir + "/filler";
-    {
-        std::ofstream out(filler, std::ios::binary);
-        const std::string block(4096, 'f');
-        while (out.write(block.data(), block.size()) && out.flush()) {
-        }
-    }
-    const std::uintmax_t size = std::filesystem::file_size(filler);
-    std::filesystem::resize_file(filler, size - std::min<std::uintmax_t>(size, kibibytes * 1024u));
 }
 
 TEST(StoreTest, ANearlyFullDiskTakesEveryFlushThatTheStoreItselfHasRoomFor) {
