@@ -7,7 +7,7 @@ PLAY_PACKAGES=(
     librsvg2-dev libpugixml-dev libgtest-dev libgmock-dev libcpp-httplib-dev libqoi-dev
     fonts-smiley-sans fonts-wqy-microhei
 )
-TEST_PACKAGES=(xvfb xauth xdotool sqlite3)
+TEST_PACKAGES=(xvfb xauth xdotool sqlite3 strace)
 
 # Installs those of the given packages that are missing. Without Debian's tools it names them and hopes for the best.
 ensure_packages() {
