@@ -29,8 +29,8 @@ constexpr float kSecondsBeforeLip = 1;
 // The ground is followed in strides that rise or drop no more than a run takes without a jump.
 constexpr float kStride = 0.1f;
 constexpr float kStepHeight = 0.4f;
-constexpr float kFarthestLip = 20;
-constexpr LayerMask kWalls{Layer::Ground, Layer::PlainGround};
+// A barrier on the ground is passed over: it breaks, and the hero is not put inside it.
+constexpr float kBeyondBarrier = 3;
 
 // Within 135 degrees of straight up. Below that the stick crouches, except exactly straight down.
 bool InRunSector(Vec2 axis) {
@@ -70,7 +70,7 @@ Vec2 StepBackFromEdge(Vec2 edge, float groundX) {
 // The surface at x, beside a point of the ground, if a run from the one reaches the other.
 std::optional<float> SurfaceNext(Vec2 ground, float x) {
     const Vec2 knee = ground + Vec2{0, kStepHeight};
-    if (Physics::Linecast(knee, {x, knee.y}, kWalls)) return std::nullopt;
+    if (Physics::Linecast(knee, {x, knee.y}, {Layer::Ground})) return std::nullopt;
     const RaycastHit below = GroundBelow({x, knee.y}, 2 * kStepHeight);
     if (!below) return std::nullopt;
     return below.point.y;
@@ -253,7 +253,8 @@ Vec2 PlayerController::BackFromPit(Vec2 edge) const {
     if (!stood) stood = GroundBelow(middle + Vec2{side * kHalfStance, 0}, kFarthestFoothold);
     if (!stood) return StepBackFromEdge(edge, currentStand_->Position().x);
     const float lift = edge.y - stood.point.y;
-    const Vec2 lip = Walk(stood.point, -side, kFarthestLip, false);
+    // The lip lies between where he stood and where he fell.
+    const Vec2 lip = Walk(stood.point, -side, std::abs(foot->Position().x - stood.point.x), false);
 
     // Never across the wall of a lock, and never behind the wall of the view where it cannot be brought back.
     const CameraController& camera = *CameraController::instance;
@@ -266,7 +267,11 @@ Vec2 PlayerController::BackFromPit(Vec2 edge) const {
     }
     const float room = (limit - lip.x) * side;
     if (room < 0) return StepBackFromEdge(edge, currentStand_->Position().x);
-    const Vec2 spot = Walk(lip, side, std::min(speedMoveMax * kSecondsBeforeLip, room), true);
+    const float reach = std::min(speedMoveMax * kSecondsBeforeLip, room);
+    Vec2 spot = Walk(lip, side, reach, true);
+    for (float beyond = 0; !IsFoothold(spot + Vec2{0, lift}) && beyond < kBeyondBarrier; beyond += kStride) {
+        spot = Walk(lip, side, reach + beyond, true);
+    }
     return spot + Vec2{0, lift};
 }
 
