@@ -88,8 +88,10 @@ std::optional<Obstacle> ObstacleAhead(Vec2 soles) {
             ground = floor->top.y;
             continue;
         }
+        // As on the near side, the ground out of sight is taken to be there.
         float far = x;
-        while (far < soles.x + kSight && !strip.Between(far, ground - kDeepestStepDown, ground + kOneTapHeight))
+        while (far < soles.x + kSight && sight.Sees({far, ground - kSoilDepth}) &&
+               !strip.Between(far, ground - kDeepestStepDown, ground + kOneTapHeight))
             far += Terrain::kColumnWidth;
         return Obstacle{distance, far - x > kOneTapWidth};
     }
