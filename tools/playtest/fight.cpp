@@ -63,9 +63,11 @@ public:
             framesWithoutProgress_ = 0;
         }
         if (game.gameState != GameState::begin) WatchPutBacks(hero.Position());
+        // A boss that has woken holds the last lock as well, until it dies.
         const bool heldForAFight =
             !CameraController::instance->setBoudariesLeft &&
-            std::ranges::any_of(game.enemyLockCam, [](const EnemyBase* enemy) { return !enemy->IsDead(); });
+            ((game.isDestroyBoss && !game.win) ||
+             std::ranges::any_of(game.enemyLockCam, [](const EnemyBase* enemy) { return !enemy->IsDead(); }));
         if (game.gameState == GameState::play) WatchProgress(hero.Position().x, !heldForAFight);
         if (Time::Frame() % kFramesPerCensus == 0) TakeCensus();
     }
