@@ -187,6 +187,36 @@ TEST_F(HeroMovement, ARunHeldThroughAPutBackIsObeyedAtOnce) {
     }
 }
 
+// Jumps from one point after another before a pit a little wider than a jump, so that they come down on the far lip
+// with more and more of the feet: each that has the front half of its feet over the lip holds.
+TEST_F(HeroMovement, AJumpThatComesDownWithTheFrontHalfOfItsFeetOnTheFarLipHolds) {
+    constexpr float kLip = 7.8f, kFrontHalf = 0.3f;
+    Start({.ground = {{-20, 4}, {kLip, 200}}});
+    int footholds = 0;
+    for (float takeoff = 3.7f; takeoff < 4.3f; takeoff += 0.02f) {
+        Hero().SetPosition({0, kStandingY});
+        Hero().TOTALLIFE = PlayerController::kLives;
+        driver.Wait(2.6f);
+        RunTo(takeoff);
+        driver.SetKey(Key::Right, true);
+        driver.Press(Key::Space);
+        std::optional<float> downAt;
+        driver.WaitUntil(
+            [&] {
+                if (!downAt && Hero().Position().x > 5 && Hero().foot->collider->Bounds().min.y < 0.02f)
+                    downAt = Hero().Position().x;
+                return Hero().TOTALLIFE < PlayerController::kLives || Hero().Position().x > kLip + 1;
+            },
+            4);
+        driver.SetKey(Key::Right, false);
+        ASSERT_TRUE(downAt);
+        if (*downAt + kFrontHalf <= kLip) continue;
+        ++footholds;
+        EXPECT_EQ(Hero().TOTALLIFE, PlayerController::kLives) << "down at " << *downAt - kLip << " from the lip";
+    }
+    EXPECT_GE(footholds, 5);
+}
+
 TEST_F(HeroMovement, ALeapFarOutOverAPitCostsOneLifeOnly) {
     Start({.ground = {{-20, 4}, {30, 200}}});
     RunTo(3.8f);

@@ -24,6 +24,10 @@ constexpr float kFastestFall = 18;
 constexpr float kNearestFoothold = 1.2f;
 constexpr float kFarthestFoothold = 3;
 constexpr float kHalfStance = 0.3f;
+// What a lip is, how finely it is found and how far in from it a foot is set.
+constexpr LayerMask kLipLayers{Layer::Ground, Layer::PlainGround};
+constexpr float kLipStep = 0.02f;
+constexpr float kLipHold = 0.1f;
 // Put back from a pit, the hero comes down this long a run short of its lip.
 constexpr float kSecondsBeforeLip = 1;
 // The ground is followed in strides that rise or drop no more than a run takes without a jump.
@@ -98,6 +102,30 @@ void PlayerController::OnFixedStep(float deltaTime) {
 
     if (rise >= 0 || du->IsActiveSelf()) return;
     rid->SetVelocityY(std::max(rise - fallPull * deltaTime, -kFastestFall));
+    if (!isGround) CatchLip(deltaTime);
+}
+
+// Coming down with its middle over a pit and the front half of its feet over the lip, the foot would meet the lip's
+// side a little below its top, and slide down it into the pit. A foothold of half the feet holds: the foot is set on
+// the top, far enough in to stand.
+void PlayerController::CatchLip(float deltaTime) {
+    const Vec2 velocity = rid->Velocity();
+    if (velocity.x == 0) return;
+    const float side = velocity.x > 0 ? 1.0f : -1.0f;
+    const Rect soles = foot->collider->Bounds();
+    const Vec2 next = Vec2{Position().x, soles.min.y} + velocity * deltaTime;
+    const auto topAt = [&](float x) -> std::optional<float> {
+        const RaycastHit top = Physics::Raycast({x, soles.min.y}, {0, -1}, soles.min.y - next.y, kLipLayers);
+        if (!top) return std::nullopt;
+        return top.point.y;
+    };
+    if (topAt(next.x) || !topAt(next.x + side * kHalfStance)) return;
+    float lip = next.x + side * kHalfStance;
+    while (std::abs(lip - next.x) > kLipStep && topAt(lip - side * kLipStep)) lip -= side * kLipStep;
+
+    const float x = side * std::max(side * next.x, side * lip - soles.Size().x / 2 + kLipHold);
+    SetPosition(Vec2{x - velocity.x * deltaTime, *topAt(lip)} + Vec2{0, Position().y - soles.min.y});
+    rid->SetVelocityY(0);
 }
 
 void PlayerController::UpdateGround() {

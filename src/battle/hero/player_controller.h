@@ -180,6 +180,7 @@ private:
     float timeStand_ = 6;
 
     void UpdateGround();
+    void CatchLip(float deltaTime);
     float getSpeed() const;
     void Land();
     void CheckAfterJump(Vec2 axis);
