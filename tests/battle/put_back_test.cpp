@@ -17,7 +17,7 @@ protected:
     struct Spot {
         std::string where;
         float seconds;  // of running from the spot to the lip
-        float ground;   // the seconds that the ground before the lip, and the view's reach, have room for
+        float ground;   // the seconds that the outline before the lip, and the view's reach, have room for
     };
 
     std::vector<Spot> Spots(int chapter, int map) {
@@ -93,8 +93,8 @@ TEST_F(PutBack, FromEveryPitNeverBehindTheViewsReach) {
                 shortest.emplace(seconds, where);
                 EXPECT_LE(seconds, std::max(ground, kLeastSeconds) + 0.05f) << where << ": behind the view's reach";
                 if (seconds < kLeastSeconds)
-                    fmt::print("{}: {:.2f} s, where the map's ground and the view have room for {:.2f} s\n", where,
-                               seconds, ground);
+                    fmt::print("{}: {:.2f} s, where the outline and the view have room for {:.2f} s\n", where, seconds,
+                               ground);
             }
         }
         fmt::print("chapter {}: shortest {:.2f} s, at {}\n", chapter, shortest.begin()->first,

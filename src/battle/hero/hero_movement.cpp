@@ -33,7 +33,8 @@ constexpr float kSecondsBeforeLip = 1;
 // The ground is followed in strides that rise or drop no more than a run takes without a jump.
 constexpr float kStride = 0.1f;
 constexpr float kStepHeight = 0.4f;
-// A barrier on the ground is passed over: it breaks, and the hero is not put inside it.
+// A barrier on the ground is passed under, for it breaks; the hero is not put inside it.
+constexpr LayerMask kUnderBarriers{Layer::Ground, Layer::Platform};
 constexpr float kBeyondBarrier = 3;
 
 // Within 135 degrees of straight up. Below that the stick crouches, except exactly straight down.
@@ -75,7 +76,7 @@ Vec2 StepBackFromEdge(Vec2 edge, float groundX) {
 std::optional<float> SurfaceNext(Vec2 ground, float x) {
     const Vec2 knee = ground + Vec2{0, kStepHeight};
     if (Physics::Linecast(knee, {x, knee.y}, {Layer::Ground})) return std::nullopt;
-    const RaycastHit below = GroundBelow({x, knee.y}, 2 * kStepHeight);
+    const RaycastHit below = Physics::Raycast({x, knee.y}, {0, -1}, 2 * kStepHeight, kUnderBarriers);
     if (!below) return std::nullopt;
     return below.point.y;
 }
