@@ -46,6 +46,8 @@ protected:
                 }
             }
             if (lip.x >= pit.right) continue;
+            // A block may stand on the ground at the lip.
+            lip.y = std::max(lip.y, Physics::Raycast(lip + Vec2{-0.15f, 10}, {0, -1}, 10, {Layer::Ground}).point.y);
             int zone = 0;
             while (level.RightEdge(zone) < lip.x) ++zone;
 
@@ -60,7 +62,7 @@ protected:
                 },
                 1);
             driver.Step(2);
-            // A block that stands at the lip is the ground there, and outside this outline.
+            // Under a platform that is too low to stand beneath, the runner is on it instead.
             if (std::abs(Hero().Position().y - lip.y - kStandingY) > 0.1f) continue;
 
             // Locked inside the first zone whose edge lies beyond the lip, or on the way to it. A lock holds the view
@@ -85,12 +87,13 @@ protected:
 
 // Prints each pit whose put-back has less than a second of running before its lip: there a step, a block or a barrier
 // ends the ground sooner than the map's outline shows.
-TEST_F(PutBack, FromEveryPitNeverBehindTheViewsReach) {
+TEST_F(PutBack, FromEveryPitShortOfItsLipAndNeverBehindTheViewsReach) {
     for (int chapter = 0; chapter < 3; ++chapter) {
         std::multimap<float, std::string> shortest;
         for (int map = 0; map < 8; ++map) {
             for (const auto& [where, seconds, ground] : Spots(chapter, map)) {
                 shortest.emplace(seconds, where);
+                EXPECT_GT(seconds, 0) << where;
                 EXPECT_LE(seconds, std::max(ground, kLeastSeconds) + 0.05f) << where << ": behind the view's reach";
                 if (seconds < kLeastSeconds)
                     fmt::print("{}: {:.2f} s, where the outline and the view have room for {:.2f} s\n", where, seconds,

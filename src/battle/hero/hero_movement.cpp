@@ -36,6 +36,7 @@ constexpr float kStepHeight = 0.4f;
 // A barrier on the ground is passed under, for it breaks; the hero is not put inside it.
 constexpr LayerMask kUnderBarriers{Layer::Ground, Layer::Platform};
 constexpr float kBeyondBarrier = 3;
+constexpr float kDeepestBelowBarrier = kFarthestFoothold + 1;
 
 // Within 135 degrees of straight up. Below that the stick crouches, except exactly straight down.
 bool InRunSector(Vec2 axis) {
@@ -117,7 +118,8 @@ void PlayerController::CatchLip(float deltaTime) {
     const Vec2 next = Vec2{Position().x, soles.min.y} + velocity * deltaTime;
     const auto topAt = [&](float x) -> std::optional<float> {
         const RaycastHit top = Physics::Raycast({x, soles.min.y}, {0, -1}, soles.min.y - next.y, kLipLayers);
-        if (!top) return std::nullopt;
+        // A sole already beside a wall, below its top, has no lip to come down on.
+        if (!top || top.distance == 0) return std::nullopt;
         return top.point.y;
     };
     if (topAt(next.x) || !topAt(next.x + side * kHalfStance)) return;
@@ -276,12 +278,16 @@ void PlayerController::CalculateTimeStun(float deltaTime) {
 // it, and has time to see the pit and jump.
 Vec2 PlayerController::BackFromPit(Vec2 edge) const {
     const float side = foot->Position().x < edge.x ? 1.0f : -1.0f;
-    const Vec2 middle = edge - Vec2{0, 1};
-    RaycastHit stood = GroundBelow(middle, kFarthestFoothold);
-    // He may have left it from the tip of his toes.
-    if (!stood) stood = GroundBelow(middle + Vec2{side * kHalfStance, 0}, kFarthestFoothold);
+    // As high above the ground as every put-back.
+    const float lift = Position().y - foot->collider->Bounds().min.y + 1;
+    // He may have left it from the tip of his toes, or from the top of a barrier, which stands on it.
+    const Vec2 knee = edge - Vec2{0, lift - kStepHeight};
+    const auto groundBelow = [](Vec2 point) {
+        return Physics::Raycast(point, {0, -1}, kDeepestBelowBarrier, kUnderBarriers);
+    };
+    RaycastHit stood = groundBelow(knee);
+    if (!stood) stood = groundBelow(knee + Vec2{side * kHalfStance, 0});
     if (!stood) return StepBackFromEdge(edge, currentStand_->Position().x);
-    const float lift = edge.y - stood.point.y;
     // The lip lies between where he stood and where he fell.
     const Vec2 lip = Walk(stood.point, -side, std::abs(foot->Position().x - stood.point.x), false);
 
