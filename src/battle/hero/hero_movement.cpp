@@ -302,7 +302,8 @@ Vec2 PlayerController::BackFromPit(Vec2 edge) const {
     }
     const float room = (limit - lip.x) * side;
     if (room < 0) return StepBackFromEdge(edge, currentStand_->Position().x);
-    const float reach = std::min(speedMoveMax * kSecondsBeforeLip, room);
+    // A stride more, for the lip lies up to a stride beyond the last one on the ground.
+    const float reach = std::min(speedMoveMax * kSecondsBeforeLip + kStride, room);
     Vec2 spot = Walk(lip, side, reach, true);
     for (float beyond = 0; !IsFoothold(spot + Vec2{0, lift}) && beyond < kBeyondBarrier; beyond += kStride) {
         spot = Walk(lip, side, reach + beyond, true);
