@@ -45,8 +45,6 @@ void GameController::JoystickMovement() {
         Hero().OnMove(*axis, !joystickShot->IsTouched());
     } else if (!joystickMove->IsTouched()) {
         Hero().StopMove();
-    } else {
-        Hero().LetGoOfRun();
     }
 }
 

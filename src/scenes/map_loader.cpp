@@ -22,7 +22,6 @@ namespace {
 // What lands on ground tells "from above" by the ground's origin, which therefore lies under all its floors.
 constexpr float kOriginDepth = 0.5f;
 constexpr float kPlatformThickness = 0.3f;
-constexpr float kKillDepth = 1.9f;
 constexpr float kKillZoneHeight = 4;
 
 SceneObject& AddAt(SceneObject& parent, std::string name, Vec2 position, Layer layer = Layer::Default) {
@@ -51,13 +50,14 @@ void AddTerrain(const MapFile& file, MapController& map, SceneObject& parent) {
     }
     for (const auto& [left, right, rim] : file.Pits()) {
         SceneObject& pit =
-            AddAt(parent, "Pit", {(left + right) / 2, rim - kKillDepth - kKillZoneHeight / 2}, Layer::KillZone);
+            AddAt(parent, "Pit", {(left + right) / 2, rim - MapController::kKillDepth - kKillZoneHeight / 2},
+                  Layer::KillZone);
         auto& collider = pit.Add<Collider>();
         collider.SetBox({right - left, kKillZoneHeight});
         collider.isTrigger = true;
         pit.Add<DestroyAll>();
         const float higher = std::max(*file.GroundAt(left), *file.GroundAt(right));
-        map.pits.push_back({{left, rim - kKillDepth}, {right, higher}});
+        map.pits.push_back({{left, rim - MapController::kKillDepth}, {right, higher}});
     }
 }
 

@@ -1,3 +1,8 @@
+#include <fmt/core.h>
+
+#include "battle/hud/ui_panel.h"
+#include "data/data_utils.h"
+#include "engine/core/time.h"
 #include "engine/ui/joystick.h"
 #include "support/battle_test.h"
 
@@ -101,7 +106,7 @@ TEST_F(HeroMovement, APitCostsALifeEvenUnderTheShieldAndPutsTheHeroBackOnFirmGro
     for (const int livesLeft : {2, 1}) {
         ASSERT_TRUE(HoldUntil(Key::Right, [=] { return Hero().TOTALLIFE == livesLeft; }));
         driver.Wait(0.6f);
-        EXPECT_NEAR(Hero().Position().x, 3.2, 0.3);
+        EXPECT_NEAR(Hero().Position().x, 4 - Hero().speedMoveMax, 0.2);
         EXPECT_TRUE(Hero().isGround);
         EXPECT_TRUE(Hero().isReviving);
         EXPECT_EQ(Hero().health, Hero().maxHealth);
@@ -109,53 +114,107 @@ TEST_F(HeroMovement, APitCostsALifeEvenUnderTheShieldAndPutsTheHeroBackOnFirmGro
     EXPECT_TRUE(HoldUntil(Key::Right, [] { return Hero().playerState == PlayerState::Die; }));
 }
 
-// A run held since before the fall would carry the hero straight back in. It waits to be let go, from the keys as from
-// the touch stick, and a new press runs at once.
-TEST_F(HeroMovement, ARunHeldIntoAPitIsNotObeyedAfterThePutBackUntilItIsLetGo) {
+// Wherever the hero is put back, a run that is held through it is obeyed as soon as he stands, from the keys as from
+// the touch stick. From a pit he comes down a second of running short of its lip, and has time to jump.
+TEST_F(HeroMovement, ARunHeldThroughAPutBackIsObeyedAtOnce) {
+    enum class Loss { pit, pitJumpedAtTheLip, enemyOnSolidGround, revive };
+    const struct {
+        Loss loss;
+        const char* name;
+    } cases[] = {{Loss::pit, "a pit"},
+                 {Loss::pitJumpedAtTheLip, "a pit, jumped at the lip"},
+                 {Loss::enemyOnSolidGround, "an enemy on solid ground"},
+                 {Loss::revive, "the revive"}};
     const std::function<void(bool)> byKey = [&](bool down) { driver.SetKey(Key::Right, down); };
-    const auto stickAt = [&](PointerEvent::Kind kind, float reach) {
-        const Joystick& stick = *Battle().joystickMove;
-        const Vec2 point = stick.Position() + Vec2{reach, 0} * stick.radius;
-        driver.Pointer(kind, {640 + point.x, 360 - point.y});
-    };
-    // On the stick, the thumb that stays down and comes back to the middle lets go as well.
     const std::function<void(bool)> byStick = [&](bool down) {
-        if (!Battle().joystickMove->IsTouched()) return stickAt(PointerEvent::Kind::Down, 0.8f);
-        stickAt(PointerEvent::Kind::Move, down ? 0.8f : 0);
+        const Joystick& stick = *Battle().joystickMove;
+        const Vec2 point = stick.Position() + Vec2{0.8f, 0} * stick.radius;
+        driver.Pointer(down ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, {640 + point.x, 360 - point.y});
+    };
+    constexpr float kLip = 4;
+
+    const auto lose = [&](Loss loss, const std::function<void(bool)>& run, bool stick) {
+        if (loss == Loss::pit || loss == Loss::pitJumpedAtTheLip) {
+            ASSERT_TRUE(driver.WaitUntil([] { return Hero().TOTALLIFE == 2; }, 15));
+            return;
+        }
+        ASSERT_TRUE(driver.WaitUntil([] { return Hero().Position().x > 2; }, 5));
+        if (loss == Loss::revive) Hero().TOTALLIFE = 1;
+        Hero().TakeDamage(Hero().health);
+        if (loss != Loss::revive) return;
+        ASSERT_TRUE(driver.WaitUntil([] { return Screen().defeatPanel->IsActiveSelf(); }, 10));
+        DataUtils::playerInfo.gems = UIPanel::pricesGemRevive;
+        driver.Tap("ReviveByGem");
+        // The stick lets go of a thumb while the panel hides it, and takes it again.
+        if (stick) run(true);
+    };
+    const auto check = [&](Loss loss) {
+        const int lives = Hero().TOTALLIFE;
+        ASSERT_TRUE(driver.WaitUntil([] { return Hero().isGround; }, 2));
+        if (loss == Loss::pitJumpedAtTheLip) {
+            ASSERT_TRUE(driver.WaitUntil([] { return Hero().Position().x >= kLip - 0.4f; }, 3));
+            driver.Press(Key::Space);
+            driver.Wait(1.5f);
+            EXPECT_GT(Hero().Position().x, 7);
+            EXPECT_EQ(Hero().TOTALLIFE, lives);
+            return;
+        }
+        const float putBack = Hero().Position().x;
+        driver.Step(3);
+        EXPECT_GT(Hero().Position().x, putBack + 0.1f) << "obeyed at once";
+        if (loss != Loss::pit) return;
+        float seconds = 0;
+        driver.WaitUntil(
+            [&] {
+                seconds += Time::kFrame;
+                return Hero().Position().x >= kLip;
+            },
+            3);
+        EXPECT_GE(seconds, 0.9f) << "of ground before the lip";
     };
 
-    Start({.ground = {{-20, 4}, {9, 200}}});
-    for (const auto& [run, livesLeft] : {std::pair{byKey, 2}, std::pair{byStick, 1}}) {
-        run(true);
-        ASSERT_TRUE(driver.WaitUntil([=] { return Hero().TOTALLIFE == livesLeft; }, 15));
-        // Past the shield, which stays as it was.
-        driver.Wait(2.5f);
-        EXPECT_EQ(Hero().TOTALLIFE, livesLeft);
-        EXPECT_FALSE(Hero().isReviving);
-        const float putBack = Hero().Position().x;
-        EXPECT_NEAR(putBack, 3.2, 0.3);
-
-        run(false);
-        driver.Step(2);
-        run(true);
-        driver.Step(6);
-        EXPECT_GT(Hero().Position().x, putBack + 0.3);
-        run(false);
-        driver.Step(2);
+    for (const bool stick : {false, true}) {
+        const std::function<void(bool)>& run = stick ? byStick : byKey;
+        for (const auto& [loss, name] : cases) {
+            SCOPED_TRACE(fmt::format("{}, by the {}", name, stick ? "stick" : "keys"));
+            driver.Restart();
+            Start({.ground = {{-20, kLip}, {6.5f, 200}}});
+            run(true);
+            lose(loss, run, stick);
+            check(loss);
+            run(false);
+        }
     }
 }
 
-// One who still holds the run and jumps means to go on: the jump takes him over the pit.
-TEST_F(HeroMovement, AJumpAfterThePutBackObeysTheRunHeldFromBefore) {
-    Start({.ground = {{-20, 4}, {6.5f, 200}}});
-    driver.SetKey(Key::Right, true);
-    ASSERT_TRUE(driver.WaitUntil([] { return Hero().TOTALLIFE == 2; }, 15));
-    driver.Wait(2.5f);
-    ASSERT_LT(Hero().Position().x, 4);
-    driver.Press(Key::Space);
-    driver.Wait(1.5f);
-    EXPECT_GT(Hero().Position().x, 7);
-    EXPECT_EQ(Hero().TOTALLIFE, 2);
+// Jumps from one point after another before a pit a little wider than a jump, so that they come down on the far lip
+// with more and more of the feet: each that has the front half of its feet over the lip holds.
+TEST_F(HeroMovement, AJumpThatComesDownWithTheFrontHalfOfItsFeetOnTheFarLipHolds) {
+    constexpr float kLip = 7.8f, kFrontHalf = 0.3f;
+    Start({.ground = {{-20, 4}, {kLip, 200}}});
+    int footholds = 0;
+    for (float takeoff = 3.7f; takeoff < 4.3f; takeoff += 0.02f) {
+        Hero().SetPosition({0, kStandingY});
+        Hero().TOTALLIFE = PlayerController::kLives;
+        driver.Wait(2.6f);
+        RunTo(takeoff);
+        driver.SetKey(Key::Right, true);
+        driver.Press(Key::Space);
+        std::optional<float> downAt;
+        driver.WaitUntil(
+            [&] {
+                if (!downAt && Hero().Position().x > 5 && Hero().foot->collider->Bounds().min.y < 0.02f)
+                    downAt = Hero().Position().x;
+                return Hero().TOTALLIFE < PlayerController::kLives || Hero().Position().x > kLip + 1;
+            },
+            4);
+        driver.SetKey(Key::Right, false);
+        ASSERT_TRUE(downAt);
+        if (*downAt + kFrontHalf <= kLip) continue;
+        ++footholds;
+        EXPECT_EQ(Hero().TOTALLIFE, PlayerController::kLives) << "down at " << *downAt - kLip << " from the lip";
+    }
+    EXPECT_GE(footholds, 5);
 }
 
 TEST_F(HeroMovement, ALeapFarOutOverAPitCostsOneLifeOnly) {

@@ -54,8 +54,10 @@ TEST_F(MapTest, BuildsGroundPitsRouteAndEnemiesWhereTheFilePutsThem) {
         float x;
         Layer layer;
         float y;
-    } below[] = {
-        {-12, Layer::Ground, 0}, {11.5f, Layer::KillZone, -1.9f}, {15, Layer::Ground, 1}, {22, Layer::Platform, 3}};
+    } below[] = {{-12, Layer::Ground, 0},
+                 {11.5f, Layer::KillZone, -MapController::kKillDepth},
+                 {15, Layer::Ground, 1},
+                 {22, Layer::Platform, 3}};
     for (const auto& [x, layer, y] : below) {
         const RaycastHit hit = Physics::Raycast({x, 9}, {0, -1}, 20, {Layer::Ground, Layer::Platform, Layer::KillZone});
         ASSERT_TRUE(hit) << x;

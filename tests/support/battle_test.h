@@ -150,8 +150,8 @@ private:
         for (const Arena::Span& span : arena_.ground) AddSlab(root, Layer::Ground, span, 8);
         for (std::size_t i = 1; i < arena_.ground.size(); ++i) {
             const Arena::Span &left = arena_.ground[i - 1], &right = arena_.ground[i];
-            map.pits.push_back(
-                {{left.to, std::min(left.top, right.top) - 1.9f}, {right.from, std::max(left.top, right.top)}});
+            map.pits.push_back({{left.to, std::min(left.top, right.top) - MapController::kKillDepth},
+                                {right.from, std::max(left.top, right.top)}});
         }
         for (const Arena::Span& span : arena_.platforms) AddSlab(root, Layer::Platform, span, 0.3f).oneWay = true;
         Collider& pit = AddSlab(root, Layer::KillZone, {-100, 300, -3}, 2);

@@ -63,8 +63,12 @@ public:
             framesWithoutProgress_ = 0;
         }
         if (game.gameState != GameState::begin) WatchPutBacks(hero.Position());
-        const bool heldForAFight = !CameraController::instance->setBoudariesLeft;
-        if (game.gameState == GameState::play && !heldForAFight) WatchProgress(hero.Position().x);
+        // A boss that has woken holds the last lock as well, until it dies.
+        const bool heldForAFight =
+            !CameraController::instance->setBoudariesLeft &&
+            ((game.isDestroyBoss && !game.win) ||
+             std::ranges::any_of(game.enemyLockCam, [](const EnemyBase* enemy) { return !enemy->IsDead(); }));
+        if (game.gameState == GameState::play) WatchProgress(hero.Position().x, !heldForAFight);
         if (Time::Frame() % kFramesPerCensus == 0) TakeCensus();
     }
 
@@ -84,10 +88,10 @@ private:
         lastAt_ = at;
     }
 
-    // Counted only in play, where the way on is open: not in the drop-in, on a result panel or while the view is held
-    // at a checkpoint until its enemies are dead, which is the fight's time and not a delay.
-    void WatchProgress(float x) {
-        secondsWithoutGain_ += Time::kFrame;
+    // Counted only in play: not in the drop-in, on a result panel or while an enemy that holds the view at a checkpoint
+    // is alive, which is the fight's time and not a delay. A lock whose enemies are dead counts, with its pits.
+    void WatchProgress(float x, bool counts) {
+        if (counts) secondsWithoutGain_ += Time::kFrame;
         if (!farthestRight_ || x > *farthestRight_ + kProgress) {
             farthestRight_ = x;
             secondsWithoutGain_ = 0;

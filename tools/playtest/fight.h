@@ -21,8 +21,8 @@ struct FightResult {
     int livesLost = 0;
     // Falls into a pit within 3 s of the hero being put back, after a fall, a lost life or a revive.
     int pitFallsAfterPutBack = 0;
-    // The longest time in play in which the hero got no farther to the right than it had been, leaving out the fights
-    // for which the view is held at a checkpoint.
+    // The longest time in play in which the hero got no farther to the right than it had been, leaving out the time in
+    // which an enemy that holds the view at a checkpoint is alive.
     float secondsStuck = 0;
     int kills = 0;
     float damageTaken = 0;      // in lives

@@ -81,8 +81,6 @@ public:
 
     void OnMove(Vec2 axis, bool mayTurn);
     void StopMove();
-    // The stick is held in its middle.
-    void LetGoOfRun();
     void TryJump();
     void Stun();
     void CalculateTimeStun(float deltaTime);
@@ -182,10 +180,12 @@ private:
     float timeStand_ = 6;
 
     void UpdateGround();
+    void CatchLip(float deltaTime);
     float getSpeed() const;
     void Land();
     void CheckAfterJump(Vec2 axis);
-    bool HeldFromBeforePutBack(Vec2 axis) const;
+    // Where the hero is put back when it last stood at `edge` before a pit.
+    Vec2 BackFromPit(Vec2 edge) const;
     Task Jump(bool second);
     void CheckColliderStand(Collider* platform);
     void LockPlayer();
@@ -195,7 +195,6 @@ private:
     bool isWaitStand_ = false;
     bool isfalldow_ = false;   // falling without a jump
     bool isSettling_ = false;  // put back, and not yet on the ground: the stick and jump are not obeyed
-    float heldRunSide_ = 0;    // of a run held since before the put-back, until the stick is let go
     Handle<SceneObject> currentStand_;
     Vec2 posPlayerRevive_;
     float timestun_ = 0, maxtimestun_ = 0;

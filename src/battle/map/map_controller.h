@@ -18,6 +18,9 @@ public:
 // Describes a map to the rest of the battle, and brings in its timed enemies.
 class MapController : public Component {
 public:
+    // A pit's kill zone begins this far below its lower side.
+    static constexpr float kKillDepth = 1.9f;
+
     bool isRedZone = false;
     bool isVIPProtect = false;
     bool haveMiniBoss = false;

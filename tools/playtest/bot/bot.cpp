@@ -28,9 +28,6 @@ constexpr float kPull = 1.5f;
 // A tap on the jump button, with a finger of its own.
 constexpr int kTapFrames = 6;
 constexpr int kJumpFinger = 1;
-// A hero that stands this long under a held run key has the key let go for a frame.
-constexpr int kFramesUnheeded = 6;
-constexpr float kStill = 0.001f;
 
 GameController& Battle() {
     return *GameController::instance;
@@ -166,16 +163,8 @@ void Bot::ChoosePlace() {
 
 void Bot::Move() {
     const Controls controls = pilot_->Steer();
-    // A run held from before a put-back is not obeyed until it is let go, so a hero that stands still under a held
-    // key has it pressed anew.
-    const float x = Hero().Position().x;
-    const bool runs = controls.direction != 0 && !controls.crouch;
-    framesUnheeded_ =
-        runs && Hero().isGround && std::abs(x - std::exchange(lastX_, x)) < kStill ? framesUnheeded_ + 1 : 0;
-    const bool pressAnew = framesUnheeded_ >= kFramesUnheeded;
-    if (pressAnew) framesUnheeded_ = 0;
-    Hold(Key::Left, controls.direction < 0 && !controls.crouch && !pressAnew);
-    Hold(Key::Right, controls.direction > 0 && !controls.crouch && !pressAnew);
+    Hold(Key::Left, controls.direction < 0 && !controls.crouch);
+    Hold(Key::Right, controls.direction > 0 && !controls.crouch);
     Hold(Key::Down, controls.crouch);
     if (policy_ == Policy::taps) return TapJump(controls.jump);
     Hold(Key::Space, controls.jump);

@@ -65,8 +65,6 @@ private:
     float standOff_ = 1;  // a share of the comfortable distance
     float secondsOnPickups_ = 0;
     int frame_ = 0;
-    float lastX_ = 0;
-    int framesUnheeded_ = 0;
     int tapFramesLeft_ = 0;
     Vec2 tapPoint_;
 };

@@ -20,9 +20,8 @@ constexpr int kSecondTapFrames = 15;
 constexpr int kJumpFinger = 1;
 // After a tap, the newcomer waits to see the jump before it thinks of another.
 constexpr int kFramesToSeeAJump = 20;
-// The hero standing still under a held run key for 0.3 s is what makes the newcomer let go of the key for a moment.
+// The hero standing still under a held run key for 0.3 s, against a step or a wall, is what makes the newcomer jump.
 constexpr int kFramesStill = 18;
-constexpr int kLetGoFrames = 6;
 constexpr float kStill = 0.01f;
 
 // How far ahead the newcomer looks, and how near an edge or a wall comes before it taps: about a step and a half,
@@ -84,8 +83,10 @@ std::optional<Obstacle> ObstacleAhead(Vec2 soles) {
             ground = floor->top.y;
             continue;
         }
+        // As on the near side, the ground out of sight is taken to be there.
         float far = x;
-        while (far < soles.x + kSight && !strip.Between(far, ground - kDeepestStepDown, ground + kOneTapHeight))
+        while (far < soles.x + kSight && sight.Sees({far, ground - kSoilDepth}) &&
+               !strip.Between(far, ground - kDeepestStepDown, ground + kOneTapHeight))
             far += Terrain::kColumnWidth;
         return Obstacle{distance, far - x > kOneTapWidth};
     }
@@ -121,16 +122,14 @@ Newcomer::Choice Newcomer::Look() {
 
     const bool jumpUnderWay = std::ranges::any_of(pending_, [](const Choice& c) { return c.taps > 0; }) ||
                               !tapsAt_.empty() || tapFramesLeft_ > 0 || frame_ - lastTapFrame_ < kFramesToSeeAJump;
-    const bool lettingGo = framesLetGo_ > 0 || std::ranges::any_of(pending_, &Choice::runAgain);
-    framesStill_ = onGround && rightHeld_ && !lettingGo && std::abs(moved) < kStill ? framesStill_ + 1 : 0;
+    framesStill_ = onGround && rightHeld_ && std::abs(moved) < kStill ? framesStill_ + 1 : 0;
 
     Choice choice;
     const auto obstacle = onGround && !jumpUnderWay ? ObstacleAhead(soles) : std::nullopt;
     const auto taps = [&] { return obstacle && obstacle->distance <= kReach ? 1 + obstacle->high : 0; };
     if (framesStill_ >= kFramesStill) {
-        // Starting so near a step or a pit, one jumps as one starts.
         framesStill_ = 0;
-        choice = {.taps = taps(), .runAgain = true};
+        choice.taps = taps();
     } else if (moved > kStill) {
         choice.taps = taps();
     }
@@ -138,18 +137,12 @@ Newcomer::Choice Newcomer::Look() {
 }
 
 void Newcomer::Do(const Choice& choice) {
-    int tapFrame = frame_;
-    if (choice.runAgain) {
-        framesLetGo_ = kLetGoFrames;
-        tapFrame += kLetGoFrames + kTapFrames;
-    }
-    for (int tap = 0; tap < choice.taps; ++tap) tapsAt_.push_back(tapFrame + tap * kSecondTapFrames);
+    for (int tap = 0; tap < choice.taps; ++tap) tapsAt_.push_back(frame_ + tap * kSecondTapFrames);
 }
 
 void Newcomer::MoveFingers() {
     Hold(Key::S, true);
-    Hold(Key::Right, framesLetGo_ == 0);
-    framesLetGo_ = std::max(framesLetGo_ - 1, 0);
+    Hold(Key::Right, true);
 
     if (tapFramesLeft_ > 0) {
         if (--tapFramesLeft_ == 0) driver_.Pointer(PointerEvent::Kind::Up, tapPoint_, kJumpFinger);

@@ -21,8 +21,7 @@ public:
 private:
     // What one look at the screen makes the newcomer do.
     struct Choice {
-        int taps = 0;           // on the jump button: one, or a second soon after for more height
-        bool runAgain = false;  // let go of run and press it again
+        int taps = 0;  // on the jump button: one, or a second soon after for more height
     };
 
     Choice Look();
@@ -40,7 +39,6 @@ private:
 
     // The fingers.
     bool rightHeld_ = false, shootHeld_ = false;
-    int framesLetGo_ = 0;
     std::deque<int> tapsAt_;
     int tapFramesLeft_ = 0;
     Vec2 tapPoint_;
