@@ -17,7 +17,6 @@
 namespace zentrix {
 namespace {
 
-constexpr float kWallGap = 1.5f;
 constexpr float kLandingSpeed = 1.5f;
 constexpr float kFastestFall = 18;
 // A place to be put back at has its ground this far below the hero's middle: under the soles, and no long drop.
@@ -237,14 +236,14 @@ void PlayerController::CheckColliderStand(Collider* platform) {
 
 void PlayerController::LockPlayer() {
     const CameraController& camera = *CameraController::instance;
-    const float right = BossWallX().value_or(camera.WallX(kRightWall) - kWallGap);
+    const float right = BossWallX().value_or(camera.WallX(kRightWall) - CameraController::kWallGap);
 
     const Vec2 position = Position();
-    const float x = std::min(std::max(position.x, camera.WallX(kLeftWall) + kWallGap), right);
+    const float x = std::min(std::max(position.x, camera.WallX(kLeftWall) + CameraController::kWallGap), right);
     // The walls shake with the view, and what they pressed into the ground would fall through it.
     if (x != position.x && !IsBlocked(foot->Position(), x - position.x)) SetPosition({x, position.y});
     // Or the next physics step would carry the hero into the wall again, and the picture would shake.
-    if ((x >= right && speedmove > 0) || (x <= camera.WallX(kLeftWall) + kWallGap && speedmove < 0))
+    if ((x >= right && speedmove > 0) || (x <= camera.WallX(kLeftWall) + CameraController::kWallGap && speedmove < 0))
         rid->SetVelocityX(0);
 }
 
@@ -294,11 +293,12 @@ Vec2 PlayerController::BackFromPit(Vec2 edge) const {
     // Never across the wall of a lock, and never behind the wall of the view where it cannot be brought back.
     const CameraController& camera = *CameraController::instance;
     const MapController& map = *GameController::instance->currentMap;
-    float limit =
-        side < 0 ? camera.LeftBoundary() + kWallGap : BossWallX().value_or(camera.WallX(kRightWall) - kWallGap);
+    float limit = side < 0 ? camera.LeftBoundary() + CameraController::kWallGap
+                           : BossWallX().value_or(camera.WallX(kRightWall) - CameraController::kWallGap);
     if (side < 0 && camera.setBoudariesLeft) {
-        limit = camera.currentCamBoidaries > 0 ? map.RightEdge(camera.currentCamBoidaries - 1) + kWallGap
-                                               : std::numeric_limits<float>::lowest();
+        limit = camera.currentCamBoidaries > 0
+                    ? map.RightEdge(camera.currentCamBoidaries - 1) + CameraController::kWallGap
+                    : std::numeric_limits<float>::lowest();
     }
     const float room = (limit - lip.x) * side;
     if (room < 0) return StepBackFromEdge(edge, currentStand_->Position().x);
@@ -324,7 +324,7 @@ void PlayerController::ResetPosRevive(bool afterdie, int healthBonus) {
     reloadObj_->SetActive(reload);
     RaiseShield();
     CameraController& camera = *CameraController::instance;
-    camera.ReachBackTo(Position().x - kWallGap);
+    camera.ReachBackTo(Position().x - CameraController::kWallGap);
     if (!afterdie) return;
 
     camera.JumpTo(Position().x + kCameraLead);
