@@ -6,6 +6,7 @@
 #include "battle/game_controller.h"
 #include "battle/hero/player_controller.h"
 #include "battle/hud/see_through.h"
+#include "battle/hud/ui_panel.h"
 #include "engine/physics/collider.h"
 #include "playtest/bot/terrain.h"
 
@@ -66,14 +67,15 @@ private:
     std::vector<Rect> covered_;
 };
 
-// The first step, barrier or pit ahead of the hero on the right that the screen shows. Where the soil is out of sight,
-// the ground is taken to go on.
-std::optional<Obstacle> ObstacleAhead(Vec2 soles) {
+// The first step, barrier or pit ahead of the hero on the `side` that he runs to (1 right, -1 left) that the screen
+// shows. Where the soil is out of sight, the ground is taken to go on.
+std::optional<Obstacle> ObstacleAhead(Vec2 soles, float side) {
     const Sight sight;
-    const Terrain strip(soles.x, soles.x + kSight);
+    const Terrain strip(std::min(soles.x, soles.x + side * kSight), std::max(soles.x, soles.x + side * kSight));
+    const auto within = [&](float x) { return (x - soles.x) * side < kSight; };
     float ground = soles.y;
-    for (float x = soles.x + kToe; x < soles.x + kSight; x += Terrain::kColumnWidth) {
-        const float distance = x - soles.x;
+    for (float x = soles.x + side * kToe; within(x); x += side * Terrain::kColumnWidth) {
+        const float distance = (x - soles.x) * side;
         if (!sight.Sees({x, ground - kSoilDepth})) continue;
         if (strip.Blocks(x, ground + kStepUp, ground + kBodyHeight)) {
             const Terrain::Surface* top = strip.Between(x, ground, ground + 2 * kBodyHeight);
@@ -85,10 +87,10 @@ std::optional<Obstacle> ObstacleAhead(Vec2 soles) {
         }
         // As on the near side, the ground out of sight is taken to be there.
         float far = x;
-        while (far < soles.x + kSight && sight.Sees({far, ground - kSoilDepth}) &&
+        while (within(far) && sight.Sees({far, ground - kSoilDepth}) &&
                !strip.Between(far, ground - kDeepestStepDown, ground + kOneTapHeight))
-            far += Terrain::kColumnWidth;
-        return Obstacle{distance, far - x > kOneTapWidth};
+            far += side * Terrain::kColumnWidth;
+        return Obstacle{distance, (far - x) * side > kOneTapWidth};
     }
     return std::nullopt;
 }
@@ -108,6 +110,7 @@ void Newcomer::Act() {
 
 void Newcomer::ReleaseKeys() {
     Hold(Key::Right, false);
+    Hold(Key::Left, false);
     Hold(Key::S, false);
     if (std::exchange(tapFramesLeft_, 0) > 0) driver_.Pointer(PointerEvent::Kind::Up, tapPoint_, kJumpFinger);
     tapsAt_.clear();
@@ -122,27 +125,34 @@ Newcomer::Choice Newcomer::Look() {
 
     const bool jumpUnderWay = std::ranges::any_of(pending_, [](const Choice& c) { return c.taps > 0; }) ||
                               !tapsAt_.empty() || tapFramesLeft_ > 0 || frame_ - lastTapFrame_ < kFramesToSeeAJump;
-    framesStill_ = onGround && rightHeld_ && std::abs(moved) < kStill ? framesStill_ + 1 : 0;
+    framesStill_ = onGround && std::abs(moved) < kStill ? framesStill_ + 1 : 0;
 
-    Choice choice;
-    const auto obstacle = onGround && !jumpUnderWay ? ObstacleAhead(soles) : std::nullopt;
+    // Held at the view's right wall, with an arrow at the screen's left edge that points to an enemy left behind, he
+    // goes back for it until the arrow goes.
+    const CameraController& camera = *CameraController::instance;
+    const bool atWall = soles.x >= camera.WallX(kRightWall) - CameraController::kWallGap - kStill;
+    const bool arrow = GameController::instance->uiPanel->leftwarning->IsActiveSelf();
+    Choice choice{.side = arrow && (atWall || side_ < 0) ? -1.0f : 1.0f};
+    const auto obstacle = onGround && !jumpUnderWay ? ObstacleAhead(soles, side_) : std::nullopt;
     const auto taps = [&] { return obstacle && obstacle->distance <= kReach ? 1 + obstacle->high : 0; };
     if (framesStill_ >= kFramesStill) {
         framesStill_ = 0;
         choice.taps = taps();
-    } else if (moved > kStill) {
+    } else if (moved * side_ > kStill) {
         choice.taps = taps();
     }
     return choice;
 }
 
 void Newcomer::Do(const Choice& choice) {
+    side_ = choice.side;
     for (int tap = 0; tap < choice.taps; ++tap) tapsAt_.push_back(frame_ + tap * kSecondTapFrames);
 }
 
 void Newcomer::MoveFingers() {
     Hold(Key::S, true);
-    Hold(Key::Right, true);
+    Hold(Key::Right, side_ > 0);
+    Hold(Key::Left, side_ < 0);
 
     if (tapFramesLeft_ > 0) {
         if (--tapFramesLeft_ == 0) driver_.Pointer(PointerEvent::Kind::Up, tapPoint_, kJumpFinger);
@@ -158,7 +168,7 @@ void Newcomer::MoveFingers() {
 }
 
 void Newcomer::Hold(Key key, bool down) {
-    bool& held = key == Key::Right ? rightHeld_ : shootHeld_;
+    bool& held = key == Key::Right ? rightHeld_ : key == Key::Left ? leftHeld_ : shootHeld_;
     if (std::exchange(held, down) != down) driver_.SetKey(key, down);
 }
 

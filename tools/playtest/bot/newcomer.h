@@ -8,7 +8,8 @@
 namespace zentrix {
 
 // Plays as someone new to the game does: holds run to the right and shoot without let-up, and taps the jump button
-// only where a step, a pit or a barrier lies ahead. It does what it decided a quarter of a second before, on what it
+// only where a step, a pit or a barrier lies ahead. An arrow that points back to an enemy left behind turns him back
+// until it goes. It does what it decided a quarter of a second before, on what it
 // saw then. It reads what a player can see and changes nothing itself.
 class Newcomer {
 public:
@@ -21,7 +22,8 @@ public:
 private:
     // What one look at the screen makes the newcomer do.
     struct Choice {
-        int taps = 0;  // on the jump button: one, or a second soon after for more height
+        int taps = 0;    // on the jump button: one, or a second soon after for more height
+        float side = 1;  // where to run: 1 right, -1 left
     };
 
     Choice Look();
@@ -38,7 +40,8 @@ private:
     int lastTapFrame_ = -1000;
 
     // The fingers.
-    bool rightHeld_ = false, shootHeld_ = false;
+    bool rightHeld_ = false, leftHeld_ = false, shootHeld_ = false;
+    float side_ = 1;
     std::deque<int> tapsAt_;
     int tapFramesLeft_ = 0;
     Vec2 tapPoint_;
